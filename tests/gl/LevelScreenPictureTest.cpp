@@ -1,6 +1,7 @@
-// The level screen drawn by the game's own frame steps at the game's window size: a Battle, a
-// Versus and an Assault level started as the loading screen starts them, with the HUD, the
-// players' tags and the crosshair. Each picture is saved under <build>/tests/gl-pictures.
+// The level screen drawn by the game's own frame steps at the game's window size, on the menus
+// the game builds: a Battle, a Versus and an Assault level started from their selection menus
+// through the loading screen, with the HUD, the players' tags and the crosshair. Each picture
+// is saved under <build>/tests/gl-pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,15 +16,18 @@
 #include "app/Window.h"
 #include "game/Application.h"
 #include "game/CameraControl.h"
+#include "game/ComputerDrivers.h"
 #include "game/Hud.h"
+#include "game/MenuCatalogue.h"
+#include "game/MenuNames.h"
 #include "game/ParticleEffects.h"
+#include "game/WidgetIds.h"
 #include "platform/Services.h"
 #include "platform/freetype/FreeTypeFonts.h"
-#include "platform/sdl/SdlEvents.h"
 #include "render/GraphicsSystem.h"
 #include "tests/app/TempDir.h"
-#include "tests/game/FlowMenus.h"
 #include "tests/gl/GlHarness.h"
+#include "tests/gl/MenuPresses.h"
 #include "ui/GameFonts.h"
 #include "ui/GlMenuCanvas.h"
 #include "ui/MenuSystem.h"
@@ -33,13 +37,27 @@
 namespace {
 
 using gltest::GlHarness;
+namespace mn = menunames;
 
 constexpr int kW = GlHarness::kWidth;
 constexpr int kH = GlHarness::kHeight;
+// How far apart the two players stand in the Versus picture.
+constexpr float kVersusGap = 32.0f;
+
+// A clock that the test moves by one frame's time before each frame.
+class StepClock : public platform::Clock {
+public:
+    std::uint32_t Milliseconds() override { return milliseconds; }
+    bool Counter(std::int64_t&) override { return false; }
+    bool Frequency(std::int64_t&) override { return false; }
+    std::uint32_t milliseconds = 1000;
+};
+constexpr std::uint32_t kFrameMs = 10;
 
 struct ScreenCase {
     const char* name;
     int gameMode;
+    const char* selection;  // the selection menu that starts the level
     const char* level;
     int playerChoice;
     int secondChoice;
@@ -53,9 +71,8 @@ protected:
     void SetUp() override {
         if (!GlHarness::Get().Ready()) GTEST_SKIP() << GlHarness::Get().Why();
         inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        // The harness's display, with the game's fonts and clocks.
+        // The harness's display, with the game's fonts and a stepped clock.
         static platform::FreeTypeFonts fonts;
-        static platform::SdlClock clock;
         platform::Services services;
         services.display = &platform::GetDisplay();
         services.fonts = &fonts;
@@ -71,14 +88,16 @@ protected:
         SetMenuCanvas(&canvas);
         for (const GameFont& font : kGameFonts)
             menuSystem.CreateFont(kGameFontFace, font.height, font.bold, false, false);
-        flowmenus::BuildMenus();
+        BuildMenus();
+        application.QueueLoadingSteps();
         InstallParticleEffects();
+        InstallComputerDrivers();
         application.CreateEnemyBars();
         application.ClearLevelLists();
         const ScreenCase& c = GetParam();
         application.AddLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\" + c.level, c.gameMode);
         application.SetGameMode(c.gameMode);
-        frameTimer.Init(true);
+        frameTimer.Init(false);
     }
     void TearDown() override {
         if (!inside) return;
@@ -87,6 +106,30 @@ protected:
         menuSystem.Shutdown();
         SetMenuCanvas(nullptr);
         inside.reset();
+    }
+    // The level entered as a player enters it: the selection menu's vehicles chosen with its
+    // arrows, its start button pressed, the fade to the loading screen, whose step starts the
+    // level and sets up the mode's HUD, and the fade into the level screen.
+    static void EnterLevel(const ScreenCase& c) {
+        menuSystem.SetCurrentMenu(c.selection);
+        Frame();
+        gltest::StepVehicleSelector(VehicleSelectorIds, c.selection, c.playerChoice);
+        gltest::StepVehicleSelector(SecondVehicleSelectorIds, c.selection, c.secondChoice);
+        const Widget* start = menuSystem.FindWidget(StartButtonIds.GetId(c.selection));
+        ASSERT_NE(start, nullptr);
+        gltest::PressAt(start->x, start->y);
+        for (int i = 0; i < 1000 && (menuSystem.GetCurrentMenuName() != mn::kLevelScreen ||
+                                     menuSystem.IsTransitioning());
+             ++i)
+            Frame();
+        ASSERT_EQ(menuSystem.GetCurrentMenuName(), mn::kLevelScreen);
+        ASSERT_FALSE(menuSystem.IsTransitioning());
+        ASSERT_NE(application.GetPlayer(0), nullptr);
+        // The objectives open the level in a dialogue box over the view; it is let start and
+        // stopped, as though read.
+        for (int i = 0; i < 1000 && !menuSystem.IsDialogueActive(); ++i) Frame();
+        EXPECT_TRUE(menuSystem.IsDialogueActive());
+        menuSystem.StopDialogue();
     }
     // The picture's pixels in a rectangle that match `wanted`.
     static int Count(const std::vector<unsigned char>& rgba, int x0, int y0, int x1, int y1,
@@ -101,27 +144,43 @@ protected:
     static bool Yellow(const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] < 60; }
     static bool White(const unsigned char* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; }
 
+    // The vehicle moved to that place on the floor, turned to face +z.
+    static void PlaceAt(Vehicle* vehicle, float x, float z) {
+        world.RemoveFromGrid(vehicle);
+        vehicle->GetModel()->ResetMatrix();
+        vehicle->Translate(x, 0.0f, z);
+        world.AddToGrid(vehicle);
+    }
+
+    static void Frame() {
+        clock.milliseconds += kFrameMs;
+        UpdateAndDrawFrame();
+    }
+
+    static inline StepClock clock;
     std::unique_ptr<WorkingDirectory> inside;
 };
 
 TEST_P(LevelScreenPicture, TheGameDrawsItsLevelFrameWithTheHud) {
     const ScreenCase& c = GetParam();
     std::srand(7);
-    ASSERT_TRUE(application.StartLevel(0, 0, c.playerChoice, c.secondChoice, true));
-    menuSystem.SetCurrentMenu("LEVEL_SCREEN");
-    // The first opponent stands in view, 16 units ahead of player one.
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(c));
     Vehicle* playerOne = application.GetPlayer(0);
     Vehicle* opponent = application.GetEnemy(0);
-    if (opponent && c.gameMode != Versus) {
-        world.RemoveFromGrid(opponent);
-        opponent->GetModel()->ResetMatrix();
-        opponent->Translate(playerOne->GetMatrixElement(12) + 16 * playerOne->GetMatrixElement(8),
-                            0.0f,
-                            playerOne->GetMatrixElement(14) + 16 * playerOne->GetMatrixElement(10));
-        world.AddToGrid(opponent);
+    if (c.gameMode == Versus) {
+        // The players meet mid-room, as in a fight: the overview over them sees only the
+        // room. At their starting places by a wall it would see past the wall.
+        const float x = 0.5f * kCellSize * static_cast<float>(world.GetGridSizeX());
+        const float z = 0.5f * kCellSize * static_cast<float>(world.GetGridSizeZ());
+        PlaceAt(playerOne, x, z - kVersusGap / 2);
+        PlaceAt(application.GetPlayer(1), x, z + kVersusGap / 2);
+    } else if (opponent) {
+        // The first opponent stands in view, 16 units ahead of player one.
+        PlaceAt(opponent, playerOne->GetMatrixElement(12) + 16 * playerOne->GetMatrixElement(8),
+                playerOne->GetMatrixElement(14) + 16 * playerOne->GetMatrixElement(10));
         opponent->TakeDamage(opponent->GetMaxHitPoints() / 3);
     }
-    for (int i = 0; i < 3; ++i) UpdateAndDrawFrame();
+    for (int i = 0; i < 3; ++i) Frame();
     const std::vector<unsigned char> rgba = GlHarness::Get().ReadPixels();
     const std::filesystem::path folder =
         std::filesystem::path(BRASK_BUILD_DIR) / "tests" / "gl-pictures";
@@ -151,10 +210,11 @@ TEST_P(LevelScreenPicture, TheGameDrawsItsLevelFrameWithTheHud) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameFrame, LevelScreenPicture,
-                         ::testing::Values(ScreenCase{"Battle", Battle, "Bathroom1.txt", 0, 0},
-                                           ScreenCase{"Versus", Versus, "Multi1.txt", 1, 3},
-                                           ScreenCase{"Assault", Assault, "Assault1.txt", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    GameFrame, LevelScreenPicture,
+    ::testing::Values(ScreenCase{"Battle", Battle, mn::kSelectionBattle, "Bathroom1.txt", 0, 0},
+                      ScreenCase{"Versus", Versus, mn::kSelectionVersus, "Multi1.txt", 1, 3},
+                      ScreenCase{"Assault", Assault, mn::kSelectionAssault, "Assault1.txt", 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
