@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a test program of the sanitizer build. LeakSanitizer's exit check stops every thread
+# of the program to scan it, and among Mesa's and SDL's threads it now and then crashes
+# itself ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error"). That is
+# no finding about the program, only no answer, and where it strikes hangs on the layout of
+# the program's memory, down to the length of its environment. Then, and only then (no leak,
+# sanitizer report or failed test in the output), the program runs once more with the check
+# in another layout; when the check crashes again and every test passed, the run passes with
+# a warning that the leak check could not be made.
+#
+#   scripts/lsan-rerun.sh <program> [arguments]
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# True when the run in $log failed only because the leak check crashed.
+only_the_check_crashed() {
+    grep -q "LeakSanitizer has encountered a fatal error" "$log" &&
+        grep -q "Tracer caught signal" "$log" &&
+        ! grep -qE "ERROR: (LeakSanitizer|AddressSanitizer)|runtime error:|\[  FAILED  \]" "$log"
+}
+
+"$@" > "$log" 2>&1
+rc=$?
+cat "$log"
+[ "$rc" -eq 0 ] || ! only_the_check_crashed && exit "$rc"
+
+echo "LeakSanitizer's exit check crashed, not the program: running it once more"
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}use_registers=0" "$@" > "$log" 2>&1
+rc=$?
+cat "$log"
+if [ "$rc" -ne 0 ] && only_the_check_crashed && grep -q "^\[  PASSED  \]" "$log" &&
+    ! grep -q "^\[  FAILED  \]" "$log"; then
+    echo "WARNING: every test passed, but LeakSanitizer's exit check crashed twice: no leak check"
+    exit 0
+fi
+exit "$rc"
