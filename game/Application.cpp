@@ -204,15 +204,6 @@ void Application::DrawShadowVolumes() {
     renderer->FlushDrawing();
 }
 
-void Application::DrawPasses() {
-    DrawEnemyBars();
-    DrawEntityEffects();
-    DrawRenderList();
-    // The tall objects of the list would cover their own effects drawn before them.
-    DrawRenderListEffects();
-    DrawEnemyBarsOverRenderList();
-}
-
 void Application::DrawRenderList() {
     if (graphicsSystem.renderer) graphicsSystem.renderer->DrawRenderList(2);
 }

@@ -9,6 +9,7 @@
 #include "game/LevelLoading.h"
 #include "game/LevelState.h"
 #include "game/Results.h"
+#include "game/WorldFrame.h"
 #include "world/EntitySet.h"
 
 class GameEntity;
@@ -72,16 +73,21 @@ public:
     void PumpMessages();
     void UpdateTimer();
     void PollInput();
+    // The steps from the clear to the sweep, with the passes left out that `steps` leaves
+    // out, telling `observer` as each part ends (game/WorldFrame.h).
+    void UpdateAndDrawWorld(const WorldFrameSteps& steps = {},
+                            WorldFrameObserver* observer = nullptr);
     void ClearScreen();
     void UpdateCamera();
-    void UpdateScreens();
+    // `drawRoom` false leaves the room out of the level screen's step.
+    void UpdateScreens(bool drawRoom = true);
     void UpdateCollisions();
     void DrawPlanarShadows();
     void UpdateEntities();
     void DrawShadowVolumes();
     // The passes after the shadow volumes, each also a step of its own: the bars, the
     // entities' effects, render list 2, the effects drawn after it, the bars again.
-    void DrawPasses();
+    void DrawPasses(const WorldFrameSteps& steps = {}, WorldFrameObserver* observer = nullptr);
     void DrawEntityEffects();
     void DrawRenderList();
     // The effects of the entities whose models render list 2 draws, after that list.
@@ -94,9 +100,9 @@ public:
     // The current menu is the level screen and player one's vehicle exists.
     bool IsLevelFrame() const;
 
-    // The level screen: the World clock, the room and the level-over rules of one frame,
-    // each also a step of its own, so that a driver of the frame can leave out the room.
-    void UpdateLevelScreen();
+    // The level screen: the World clock, the room (unless `drawRoom` is false) and the
+    // level-over rules of one frame.
+    void UpdateLevelScreen(bool drawRoom = true);
     void AdvanceLevelClock();
     void DrawRoom();
     void ApplyLevelRules();

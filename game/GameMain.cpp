@@ -6,15 +6,7 @@ void UpdateAndDrawFrame() {
     application.PumpMessages();
     application.UpdateTimer();
     application.PollInput();
-    application.ClearScreen();
-    application.UpdateCamera();
-    application.UpdateScreens();
-    application.UpdateCollisions();
-    application.DrawPlanarShadows();
-    application.UpdateEntities();
-    application.DrawShadowVolumes();
-    application.DrawPasses();
-    application.SweepDeadEntities();
+    application.UpdateAndDrawWorld();
     application.DrawInterface();
 }
 

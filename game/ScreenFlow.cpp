@@ -57,10 +57,12 @@ bool IntroMovesOn(bool transitioning, int alarmSlot, float seconds) {
     return frameTimer.Alarm(alarmSlot, seconds, false);
 }
 
-void Application::UpdateLevelScreen() {
+void Application::UpdateLevelScreen(bool drawRoom) {
     AdvanceLevelClock();
-    DrawRoom();
-    ResetDrawColour();
+    if (drawRoom) {
+        DrawRoom();
+        ResetDrawColour();
+    }
     ApplyLevelRules();
 }
 
@@ -121,7 +123,7 @@ void Application::ApplySurvivalRules() {
     }
 }
 
-void Application::UpdateScreens() {
+void Application::UpdateScreens(bool drawRoom) {
     const std::string name = menuSystem.GetCurrentMenuName();
     const int selectionMode = ModeOfSelectionMenu(name);
     if (selectionMode >= 0) {
@@ -144,7 +146,7 @@ void Application::UpdateScreens() {
             frameTimer.Alarm(kMenuLoadingAlarm, kMenuLoadingWait, false))
             BuildRemainingMenus();
     } else if (name == menunames::kLevelScreen) {
-        UpdateLevelScreen();
+        UpdateLevelScreen(drawRoom);
     }
 }
 

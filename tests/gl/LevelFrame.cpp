@@ -9,6 +9,7 @@
 #include "game/Application.h"
 #include "game/ComputerDrivers.h"
 #include "game/MenuNames.h"
+#include "game/WorldFrame.h"
 #include "render/GraphicsSystem.h"
 #include "ui/MenuSystem.h"
 #include "world/World.h"
@@ -26,19 +27,24 @@ double ThreadMs() {
     return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
 }
 
-// Finishes the steps just run and adds their times; a no-op without a record.
-class PassClock {
+// Finishes each part of the frame as it ends and adds its times; with `forgetRoomFloor`, has
+// the renderer forget the room drawn once the screens' step is done.
+class PassClock : public WorldFrameObserver {
 public:
-    explicit PassClock(PassTimes* times) : times_(times) {
+    PassClock(PassTimes* times, bool forgetRoomFloor)
+        : times_(times), forgetRoomFloor_(forgetRoomFloor) {
         if (times_) glFinish();
         last_ = std::chrono::steady_clock::now();
         lastThread_ = ThreadMs();
     }
-    void Finished(PassTimes::Pass pass) {
+    void Finished(WorldFramePart part) override {
+        if (part == WorldFramePart::Screens && forgetRoomFloor_)
+            graphicsSystem.renderer->ClearRoomFloor();
         if (!times_) return;
         glFinish();
         const auto now = std::chrono::steady_clock::now();
         const double thread = ThreadMs();
+        const int pass = static_cast<int>(part);
         times_->ms[pass] += std::chrono::duration<double, std::milli>(now - last_).count();
         times_->threadMs[pass] += thread - lastThread_;
         last_ = now;
@@ -47,6 +53,7 @@ public:
 
 private:
     PassTimes* times_;
+    bool forgetRoomFloor_;
     std::chrono::steady_clock::time_point last_;
     double lastThread_ = 0.0;
 };
@@ -72,44 +79,14 @@ void EndLevel() {
 }
 
 void DrawFrame(const FrameSteps& steps, PassTimes* times) {
-    PassClock clock(times);
-    application.ClearScreen();
-    application.UpdateCamera();
-    clock.Finished(PassTimes::kClear);
-
-    // The level screen's part of UpdateScreens.
-    application.AdvanceLevelClock();
-    if (steps.room) {
-        application.DrawRoom();
-        application.ResetDrawColour();
-    }
-    if (steps.forgetRoomFloor) graphicsSystem.renderer->ClearRoomFloor();
-    application.ApplyLevelRules();
-    clock.Finished(PassTimes::kRoom);
-    if (steps.onlyRoom) return;
-
-    application.UpdateCollisions();
-    clock.Finished(PassTimes::kCollisions);
-    if (steps.planarShadows) application.DrawPlanarShadows();
-    clock.Finished(PassTimes::kPlanarShadows);
-    application.UpdateEntities();
-    clock.Finished(PassTimes::kEntities);
-    if (steps.shadowVolumes) application.DrawShadowVolumes();
-    clock.Finished(PassTimes::kShadowVolumes);
-
-    // DrawPasses, step by step.
-    if (steps.bars) application.DrawEnemyBars();
-    clock.Finished(PassTimes::kBars);
-    if (steps.effects) application.DrawEntityEffects();
-    clock.Finished(PassTimes::kEffects);
-    application.DrawRenderList();
-    if (steps.effects) application.DrawRenderListEffects();
-    clock.Finished(PassTimes::kRenderList);
-    if (steps.bars) application.DrawEnemyBarsOverRenderList();
-    clock.Finished(PassTimes::kBars);
-
-    application.SweepDeadEntities();
-    clock.Finished(PassTimes::kSweep);
+    PassClock clock(times, steps.forgetRoomFloor);
+    application.UpdateAndDrawWorld({.room = steps.room,
+                                    .planarShadows = steps.planarShadows,
+                                    .shadowVolumes = steps.shadowVolumes,
+                                    .bars = steps.bars,
+                                    .effects = steps.effects,
+                                    .onlyScreens = steps.onlyRoom},
+                                   &clock);
 }
 
 }  // namespace levelframe

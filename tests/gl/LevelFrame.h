@@ -1,25 +1,24 @@
 #pragma once
 // Drives the game's own level frame, for the picture tests and the frame benchmark (the
 // brask_level_frame library): a shipped level started through the game's level start, then
-// the Application's frame steps in the main loop's order (UpdateAndDrawFrame in
-// game/GameMain.cpp, with the level screen's steps of UpdateLevelScreen and the passes of
-// DrawPasses), from the clear to the sweep. The message pump, the input, the interface and
-// the swap are left to the caller, and so is the frame timer: a frame is still until the
-// caller moves the clock. A frame may leave out whole steps, and may finish and time each one.
+// Application::UpdateAndDrawWorld, the middle of the main loop's frame from the clear to the
+// sweep. The message pump, the input, the interface and the swap are left to the caller, and
+// so is the frame timer: a frame is still until the caller moves the clock. A frame may leave
+// out whole passes, and may finish and time each part.
 #include <string>
+
+#include "game/WorldFrame.h"
 
 namespace levelframe {
 
-// The steps a frame runs; every one by default.
+// The passes a frame runs; every one by default (WorldFrameSteps).
 struct FrameSteps {
-    bool room = true;           // Application::DrawRoom and ResetDrawColour
-    bool planarShadows = true;  // Application::DrawPlanarShadows
-    bool shadowVolumes = true;  // Application::DrawShadowVolumes
-    // Application::DrawEnemyBars and DrawEnemyBarsOverRenderList.
+    bool room = true;
+    bool planarShadows = true;
+    bool shadowVolumes = true;
     bool bars = true;
-    // Application::DrawEntityEffects and DrawRenderListEffects.
     bool effects = true;
-    // Only the camera and the level screen's steps: no entity is updated or drawn.
+    // Only the camera and the level screen's step: no entity is updated or drawn.
     bool onlyRoom = false;
     // The renderer forgets the room drawn, so that the shadow volumes leave out nothing that
     // it hides.
@@ -31,19 +30,8 @@ struct FrameSteps {
 // the wall clock's, and the calling thread's own processor time (the driver's work on it,
 // without the rasteriser's threads).
 struct PassTimes {
-    enum Pass {
-        kClear,  // the clear and the camera
-        kRoom,   // the level clock, the room and the level rules
-        kCollisions,
-        kPlanarShadows,
-        kEntities,  // their update and their drawing
-        kShadowVolumes,
-        kBars,  // before and over render list 2
-        kEffects,
-        kRenderList,  // render list 2 and the effects drawn after it
-        kSweep,
-    };
-    static constexpr int kPasses = 10;
+    // Indexed by WorldFramePart.
+    static constexpr int kPasses = kWorldFrameParts;
     static constexpr const char* kNames[kPasses] = {"clear",    "room",    "collisions", "planar",
                                                     "entities", "volumes", "bars",       "effects",
                                                     "list2",    "sweep"};
