@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/FileLoader.h"
 #include "platform/ContentLimits.h"
 #include "tests/app/HostileFiles.h"
 #include "tests/app/TempDir.h"
@@ -153,6 +154,72 @@ TEST(ContentReadTest, ALineAtItsCapReadsAndABinaryFileKeepsItsLongRuns) {
     EXPECT_EQ(platform::ReadContentFile(binary.string(), kLongLine.size(), bytes),
               platform::ContentRead::Read);
     EXPECT_EQ(bytes, kLongLine);
+}
+
+// Each kind of content file the FileLoader reads is taken up to its own cap and refused one
+// byte beyond it. The files are a valid start padded with line breaks to the size.
+struct KindCap {
+    const char* name;
+    std::size_t cap;
+    std::string start;
+    // Reads the file at `relative` (under the working directory) and tells whether its
+    // content came through.
+    std::function<bool(FileLoader&, const std::string& relative)> read;
+};
+
+void PrintTo(const KindCap& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FileLoaderCapTest : public ::testing::TestWithParam<KindCap> {};
+
+TEST_P(FileLoaderCapTest, ReadsAFileAtItsCapAndRefusesOneByteMore) {
+    const KindCap& c = GetParam();
+    TempDir dir;
+    WorkingDirectory inside(dir.path);
+    FileLoader loader;
+    loader.Init();
+    for (const std::size_t size : {c.cap, c.cap + 1}) {
+        SCOPED_TRACE(size);
+        std::string text = c.start;
+        text.resize(size, '\n');
+        const std::string relative = "RESOURCES/Files/BoundingBoxes/file.txt";
+        dir.Write(relative, text);
+        EXPECT_EQ(c.read(loader, relative), size == c.cap);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FileLoaderCapTest,
+    ::testing::Values(KindCap{"Level", contentlimits::kMaxLevelFileBytes,
+                              "floor.bmp unused.bmp walls.bmp\n(25,20)\n",
+                              [](FileLoader& loader, const std::string& relative) {
+                                  int gridX = 0;
+                                  int gridZ = 0;
+                                  loader.ReadLevelFile(relative, nullptr, nullptr, nullptr, &gridX,
+                                                       &gridZ);
+                                  return gridX == 25 && gridZ == 20;
+                              }},
+                      KindCap{"BoundingBoxes", contentlimits::kMaxBoundingBoxFileBytes,
+                              "1\n(-1,-2),(1,2)\n",
+                              [](FileLoader& loader, const std::string&) {
+                                  return loader.ReadBoundingBoxes("file.txt").size() == 1;
+                              }},
+                      KindCap{"Tag", contentlimits::kMaxTagFileBytes, "<NAME>Tank</NAME>\n",
+                              [](FileLoader& loader, const std::string& relative) {
+                                  return loader.ReadTagFile(relative.c_str()).count("NAME") == 1;
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window's size is fixed whatever the config file says.
+TEST(FileLoaderScreenTest, TheWindowIsAlways1024By768) {
+    FileLoader loader;
+    int width = 0;
+    int height = 0;
+    loader.GetScreenSize("options.txt", &width, &height);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    loader.GetScreenSize(nullptr, nullptr, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -87,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {kSoap, kTank}},
         LevelCase{"HeaderOnly", kHeader, true, {}},
+        LevelCase{"WidthComesBeforeHeight",
+                  kHeader + "GAME_ENTITY table.ms3d (5,6) 3 1 NONE\n",
+                  true,
+                  {{"GAME_ENTITY", "table.ms3d", 5, 6, 3, 1, "NONE"}}},
         LevelCase{"FreeSpacingAndOtherSeparators",
                   "floor.bmp unused.bmp walls.bmp ( 25 , 20 )\n"
                   "  GAME_ENTITY\tsoap.ms3d [3;4] 2\n2 SPHERE",
@@ -167,6 +172,25 @@ TEST(LevelFileCapTest, ReadingStopsOneRecordBeyondTheCap) {
     int gridX = 0, gridZ = 0;
     std::string t;
     EXPECT_EQ(ParseLevelFile(in, &t, &t, &t, &gridX, &gridZ).size(), kLevelRecordMax + 1);
+}
+
+// A stream that comes with a locale grouping digits by commas, as English ones may: the
+// header's "(25,20)" must still read as two numbers.
+TEST(LevelFileLocaleTest, ReadsTheSameUnderACommaGroupingLocale) {
+    struct CommaGrouping : std::numpunct<char> {
+        char do_thousands_sep() const override { return ','; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::istringstream in(kHeader + "GAME_ENTITY soap.ms3d (3,4) 2 2 SPHERE\n");
+    in.imbue(std::locale(std::locale::classic(), new CommaGrouping));
+    int gridX = 0, gridZ = 0;
+    std::string t;
+    const std::vector<EntityDesc> records = ParseLevelFile(in, &t, &t, &t, &gridX, &gridZ);
+    EXPECT_EQ(gridX, 25);
+    EXPECT_EQ(gridZ, 20);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].x, 3);
+    EXPECT_EQ(records[0].z, 4);
 }
 
 }  // namespace

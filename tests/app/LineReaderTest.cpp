@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                  'i',
                  {"1", "2", "-"}},
         LineCase{"PercentSign", "rate = 5%, 6\n", "rate = %i%%, %i", 'i', {"5", "6"}},
+        LineCase{"PercentSignBeforeAValue", "share = %7\n", "share = %%%i", 'i', {"7"}},
         LineCase{"BlankLineLeavesTheTarget", "\n", "alpha = %f", 'f', {"-"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -170,6 +171,8 @@ TEST(LineSequenceTest, TheLastLineWithoutALineBreakReadsAndTheEndReadsNothing) {
     float alpha = 0, lifetime = 0, more = -1;
     FileLoader::ReadFloatLine(&in, "alpha = %f", &alpha);
     FileLoader::ReadFloatLine(&in, "lifetime = %f", &lifetime);
+    // Only the end of the file, not a failure: a reader may still ask what is left.
+    EXPECT_FALSE(in.fail());
     FileLoader::ReadFloatLine(&in, "lifetime = %f", &more);
     EXPECT_EQ(alpha, 0.5f);
     EXPECT_EQ(lifetime, 2.0f);
