@@ -163,6 +163,15 @@ TEST_F(MS3DLoaderTest, TextureNamesTooShortToCutGiveNoTexture) {
     EXPECT_TRUE(textures.requested.empty());
 }
 
+TEST_F(MS3DLoaderTest, ANameOfTwoCharactersIsCutToTheArtFolder) {
+    Ms3dModel m = Square();
+    m.materials[0].textureFile = "..";
+    MS3DLoader loader;
+    MeshTree model;
+    Read(loader, Bytes(m), model);
+    EXPECT_EQ(textures.requested, std::vector<std::string>{".\\RESOURCES\\Art"});
+}
+
 struct VersionCase {
     const char* name;
     std::int32_t version;
@@ -234,12 +243,21 @@ TEST(MS3DBoundsTest, BoundsCoverTheVerticesAndStayZeroWithoutAny) {
     EXPECT_EQ(model.boundsMax[0], 2.0f);
     EXPECT_EQ(model.boundsMax[1], 5.0f);
     EXPECT_EQ(model.boundsMax[2], 9.0f);
+    // The shadow walk culls by the same box.
+    const MeshShadowIndex* shadow = model.GetShadowIndex();
+    ASSERT_NE(shadow, nullptr);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(shadow->vertexMin[c], model.boundsMin[c]) << c;
+        EXPECT_EQ(shadow->vertexMax[c], model.boundsMax[c]) << c;
+    }
 
     MeshTree empty;
     Read(loader, Bytes(Ms3dModel{}), empty);
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(empty.boundsMin[c], 0.0f);
         EXPECT_EQ(empty.boundsMax[c], 0.0f);
+        EXPECT_EQ(empty.GetShadowIndex()->vertexMin[c], 0.0f);
+        EXPECT_EQ(empty.GetShadowIndex()->vertexMax[c], 0.0f);
     }
 }
 
@@ -399,6 +417,12 @@ INSTANTIATE_TEST_SUITE_P(
                            [](Ms3dModel& m) { m.groups.push_back(Group("again", {1}, -1)); });
                    },
                    kInvalid},
+        // The count comes out right, yet triangle 1 is in no group.
+        BrokenCase{"TriangleListedTwiceInOneGroup",
+                   [] {
+                       return Mutated([](Ms3dModel& m) { m.groups[0].triangleIndices = {0, 0}; });
+                   },
+                   kInvalid},
         BrokenCase{"TriangleInNoGroup",
                    [] { return Mutated([](Ms3dModel& m) { m.groups[0].triangleIndices = {1}; }); },
                    kInvalid},
@@ -492,6 +516,18 @@ TEST_F(FileLoaderModelTest, AFileThatFailsAgainShowsNoSecondBoxAndALaterGoodOneL
     std::string error;
     ASSERT_TRUE(content::model::WriteMs3d(path, Square(), error));
     EXPECT_TRUE(loader.LoadModel(path.c_str(), false));
+}
+
+TEST_F(FileLoaderModelTest, AfterReleaseAFailingFileShowsItsBoxAgain) {
+    FileLoader loader;
+    const std::string path = (dir.path / "absent.ms3d").string();
+    for (int round = 0; round < 2; ++round) {
+        loader.Init();
+        EXPECT_FALSE(loader.LoadModel(path.c_str(), true));
+        EXPECT_FALSE(loader.LoadModel(path.c_str(), true));
+        loader.ReleaseModelLoader();
+    }
+    EXPECT_EQ(fake.dialogs.shown.size(), 2u);
 }
 
 TEST_F(FileLoaderModelTest, WhatIsNoModelFileIsNotFound) {
