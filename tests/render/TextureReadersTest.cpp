@@ -187,20 +187,25 @@ INSTANTIATE_TEST_SUITE_P(Tga, TgaReaderTest,
 
 TEST_P(TgaReaderTest, ATopLeftOriginGivesTheSamePictureAsABottomLeftOne) {
     const int channels = GetParam().channels;
-    const Bytes bottomLeft = content::texture::EncodeTga(Gradient(4, 3, channels));
-    // The same picture stored top row first, with the descriptor's origin bit set.
-    Bytes topLeft(bottomLeft.begin(), bottomLeft.begin() + 18);
-    topLeft[17] |= 0x20;
-    const std::size_t rowBytes = 4u * static_cast<std::size_t>(channels);
-    for (int row = 2; row >= 0; --row) {
-        const auto first = bottomLeft.begin() + 18 + static_cast<std::ptrdiff_t>(row * rowBytes);
-        topLeft.insert(topLeft.end(), first, first + static_cast<std::ptrdiff_t>(rowBytes));
+    // An odd height keeps its middle row in place, an even one swaps every row.
+    for (const int height : {3, 4}) {
+        SCOPED_TRACE(height);
+        const Bytes bottomLeft = content::texture::EncodeTga(Gradient(4, height, channels));
+        // The same picture stored top row first, with the descriptor's origin bit set.
+        Bytes topLeft(bottomLeft.begin(), bottomLeft.begin() + 18);
+        topLeft[17] |= 0x20;
+        const std::size_t rowBytes = 4u * static_cast<std::size_t>(channels);
+        for (int row = height - 1; row >= 0; --row) {
+            const auto first =
+                bottomLeft.begin() + 18 + static_cast<std::ptrdiff_t>(row * rowBytes);
+            topLeft.insert(topLeft.end(), first, first + static_cast<std::ptrdiff_t>(rowBytes));
+        }
+        TgaImage fromBottom;
+        TgaImage fromTop;
+        ASSERT_TRUE(DecodeTga(bottomLeft.data(), bottomLeft.size(), fromBottom));
+        ASSERT_TRUE(DecodeTga(topLeft.data(), topLeft.size(), fromTop));
+        EXPECT_EQ(fromTop.pixels, fromBottom.pixels);
     }
-    TgaImage fromBottom;
-    TgaImage fromTop;
-    ASSERT_TRUE(DecodeTga(bottomLeft.data(), bottomLeft.size(), fromBottom));
-    ASSERT_TRUE(DecodeTga(topLeft.data(), topLeft.size(), fromTop));
-    EXPECT_EQ(fromTop.pixels, fromBottom.pixels);
 }
 
 struct RefusedTga {
@@ -236,6 +241,25 @@ TEST(TgaReaderTest, HugeSizesAreRefusedBeforeAllocating) {
     bytes[12] = bytes[13] = bytes[14] = bytes[15] = 0xFF;  // 65535 x 65535
     TgaImage image;
     EXPECT_FALSE(DecodeTga(bytes.data(), bytes.size(), image));
+}
+
+// A picture may be as wide or as tall as the largest side and no more, in either reader.
+TEST(PictureSideCapTest, ASideAtTheCapIsReadAndOneMoreRefused) {
+    constexpr int kSide = platform::kMaxImageSide;
+    for (const auto& [width, height] : {std::pair{kSide, 1}, std::pair{1, kSide},
+                                        std::pair{kSide + 1, 1}, std::pair{1, kSide + 1}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const bool taken = width <= kSide && height <= kSide;
+        const Image picture(width, height, 3);
+        const Bytes tga = content::texture::EncodeTga(picture);
+        TgaImage tgaImage;
+        EXPECT_EQ(DecodeTga(tga.data(), tga.size(), tgaImage), taken);
+        Bytes jpeg;
+        std::string error;
+        ASSERT_TRUE(content::texture::EncodeJpeg(picture, 90, jpeg, error)) << error;
+        JpegImage jpegImage;
+        EXPECT_EQ(DecodeJpeg(jpeg.data(), jpeg.size(), jpegImage, error), taken) << error;
+    }
 }
 
 // Every prefix of a good file is refused or read, never read past, and never crashes.
