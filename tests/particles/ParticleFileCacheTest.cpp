@@ -87,4 +87,43 @@ TEST_F(ParticleFileCache, ASettledBlockFileIsReadAnewOnceItChanges) {
     EXPECT_NE(firstX(), before);
 }
 
+TEST_F(ParticleFileCache, ASettledFileThatKeepsItsStampIsAnsweredFromWhatWasKept) {
+    Write("blocks.txt", BlockText(3));
+    const std::string file = WriteSettled("2", 5);
+    const auto changed = fs::last_write_time(file);
+    EXPECT_EQ(CountOf(file), 2);
+    // Rewritten in place at the same size and given back its change time: nothing tells it
+    // from the file that was read, so what was kept is used.
+    Write("s.cfg", ScriptText().Set("num particles", "3").Text());
+    fs::last_write_time(file, changed);
+    EXPECT_EQ(CountOf(file), 2);
+}
+
+TEST_F(ParticleFileCache, OneBlockFileReadForTwoCountsGivesEachItsOwnBlocks) {
+    std::string blocks;
+    for (int i = 0; i < 3; ++i) {
+        const float at[3] = {static_cast<float>(i + 1), 0, 0};
+        const float zero[3] = {0, 0, 0};
+        std::string block = BlockText(1, at, zero, zero, zero);
+        block.replace(block.find("[0]"), 3, "[" + std::to_string(i) + "]");
+        blocks += block;
+    }
+    const auto settle = [](const std::string& path) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(5));
+    };
+    settle(Write("blocks.txt", blocks));
+    const std::string two = Write("two.cfg", ScriptText().Set("num particles", "2").Text());
+    const std::string three = Write("three.cfg", ScriptText().Set("num particles", "3").Text());
+    settle(two);
+    settle(three);
+    ParticleSystem first;
+    first.Load(two.c_str());
+    EXPECT_TRUE(first.BlocksLoaded());
+    ParticleSystem second;
+    second.Load(three.c_str());
+    ASSERT_TRUE(second.BlocksLoaded());
+    ASSERT_EQ(second.GetParticleCount(), 3);
+    EXPECT_EQ(second.GetParticle(2).basePosition[0], 3.0f);
+}
+
 }  // namespace

@@ -157,6 +157,31 @@ TEST(ParticleCountCap, ScriptsUpToTheCapAreTakenAndBeyondItRefused) {
     }
 }
 
+// The frames and the batches have caps of their own, each taken and refused one beyond.
+TEST(ParticleCountCap, BitmapsAndBatchesUpToTheirCapsAreTakenAndOneMoreRefused) {
+    const struct {
+        int bitmaps;
+        float lifetime;
+        bool taken;
+    } cases[] = {
+        {kMaxBitmaps, 0.0f, true},
+        {kMaxBitmaps + 1, 0.0f, false},
+        // An empty batch, so that only the number of batches counts.
+        {1, static_cast<float>(kMaxBatches), true},
+        {1, static_cast<float>(kMaxBatches + 1), false},
+    };
+    for (const auto& c : cases) {
+        ParticleScript script;
+        script.bitmapCount = c.bitmaps;
+        script.lifetime = c.lifetime;
+        script.interval = 1.0f;
+        script.baseCount = 0;
+        std::string why;
+        EXPECT_EQ(DeriveParticleCounts(script, why), c.taken)
+            << c.bitmaps << " bitmaps, lifetime " << c.lifetime << ": " << why;
+    }
+}
+
 struct RefusedCase {
     const char* name;
     const char* key;
@@ -317,6 +342,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Renumbered(BlockText(2, kOne, kOne, kOne, kOne), "[0]", "[-1]")},
         BadBlocksCase{"TooFewBlocks", BlockText(1, kOne, kOne, kOne, kOne)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Blanks after a brace are not seen in an editor, so they do not make the brace line differ.
+TEST(BlockBraces, TrailingBlanksAfterABraceStillMatch) {
+    std::string text = BlockText(1);
+    text.replace(text.find("{\n"), 2, "{  \n");
+    text.replace(text.find("}\n"), 2, "} \n");
+    std::istringstream in(text);
+    std::vector<ParticleBlock> blocks;
+    std::vector<std::string> unmatched;
+    std::string why;
+    EXPECT_TRUE(ReadParticleBlocks(in, 1, blocks, unmatched, why)) << why;
+    EXPECT_TRUE(unmatched.empty()) << unmatched.front();
+}
 
 // The fixed random draw 75 gives (75 - 50) / 50 = half the spread.
 TEST_F(ParticleTest, SpreadsGiveOffsetsAndOnlyPositiveOnesReachLaterBatches) {
