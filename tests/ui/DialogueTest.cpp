@@ -103,6 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {{0, "a"}},
                  false},
+        // The page stands where the opening brace should be, and is still read.
+        TextCase{"missing_opening_brace",
+                 "number of textboxes = 1\nnumber of portraits = 0\ntextbox[0]\n\"a\"\n}\n",
+                 0,
+                 {{0, "a"}},
+                 false},
+        TextCase{"textbox_without_pages",
+                 "number of textboxes = 1\nnumber of portraits = 0\ntextbox[0]\n{\n}\n",
+                 0,
+                 {},
+                 false},
         TextCase{"truncated_in_a_page",
                  "number of textboxes = 1\nnumber of portraits = 0\ntextbox[0]\n{\n\"cut sh",
                  0,
@@ -145,6 +156,113 @@ TEST(DialogueLimitsTest, CountsAndFontIndicesStopAtTheirLimits) {
         EXPECT_EQ(problems.empty(), index == font) << index;
     }
 }
+
+// The config with `from` replaced by `to`.
+DialogueConfig ConfigWith(const std::string& from, const std::string& to,
+                          DialogueProblems& problems) {
+    std::string text = Config("objectives", "t.txt");
+    text.replace(text.find(from), from.size(), to);
+    std::istringstream in(text);
+    return ReadDialogueConfig(in, problems);
+}
+
+// Each text is kept whole up to its length; one character more is cut to it and reported.
+TEST(DialogueLengthTest, TextsAtTheirLengthAreCleanAndOneMoreIsCut) {
+    for (const std::size_t extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        const std::size_t reported = extra;
+        {
+            DialogueProblems problems;
+            const std::string name(kDialogueNameMax + extra, 'n');
+            EXPECT_EQ(ConfigWith("objectives", name, problems).name,
+                      std::string(kDialogueNameMax, 'n'));
+            EXPECT_EQ(problems.size(), reported);
+        }
+        {
+            DialogueProblems problems;
+            const std::string location(kMenuLocationMax + extra, 'M');
+            EXPECT_EQ(ConfigWith("LEVEL_SCREEN", location, problems).menuLocation,
+                      std::string(kMenuLocationMax, 'M'));
+            EXPECT_EQ(problems.size(), reported);
+        }
+        {
+            DialogueProblems problems;
+            const std::string flag(kDialogueFlagMax + extra, 'f');
+            EXPECT_EQ(ConfigWith("self transition = false", "self transition = " + flag, problems)
+                          .selfTransition,
+                      std::string(kDialogueFlagMax, 'f'));
+            EXPECT_EQ(problems.size(), reported);
+        }
+        {
+            std::istringstream in(
+                "number of textboxes = 1\nnumber of portraits = 0\ntextbox[0]\n{\n\"" +
+                std::string(kDialoguePageMax + extra, 'p') + "\"\n}\n");
+            DialogueProblems problems;
+            const DialogueText text = ReadDialogueText(in, problems);
+            ASSERT_EQ(text.pages.size(), 1u);
+            EXPECT_EQ(text.pages[0].second, std::string(kDialoguePageMax, 'p'));
+            EXPECT_EQ(problems.size(), reported);
+        }
+    }
+}
+
+TEST(DialogueLengthTest, TheColourKeyFlagIgnoresCase) {
+    for (const auto& [word, keyed] : {std::pair{"TRUE", true},
+                                      {"True", true},
+                                      {"true", true},
+                                      {"false", false},
+                                      {"yes", false}}) {
+        DialogueProblems problems;
+        EXPECT_EQ(
+            ConfigWith("use color key = TRUE", std::string("use color key = ") + word, problems)
+                .colourKey,
+            keyed)
+            << word;
+    }
+}
+
+struct ListCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> paths;
+    std::size_t problems;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DialogueListTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(DialogueListTest, ReadsTheEntriesAndReportsTheRest) {
+    const ListCase& c = GetParam();
+    std::istringstream in(c.text);
+    DialogueProblems problems;
+    EXPECT_EQ(ReadDialogueList(in, problems), c.paths);
+    EXPECT_EQ(problems.size(), c.problems) << (problems.empty() ? "" : problems.front());
+}
+
+const std::string kTwoEntries =
+    "number of dialogues = 2\nfilename = \"a.txt\"\nfilename = \"b.txt\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DialogueListTest,
+    ::testing::Values(
+        ListCase{"clean", kTwoEntries, {"a.txt", "b.txt"}, 0},
+        ListCase{"blank_line_after_the_entries", kTwoEntries + "\n", {"a.txt", "b.txt"}, 0},
+        ListCase{"more_entries_than_announced",
+                 kTwoEntries + "filename = \"c.txt\"\n",
+                 {"a.txt", "b.txt"},
+                 1},
+        ListCase{"unreadable_entry_is_skipped",
+                 "number of dialogues = 2\nfilename a.txt\nfilename = \"b.txt\"\n",
+                 {"b.txt"},
+                 1},
+        ListCase{"fewer_entries_than_announced",
+                 "number of dialogues = 3\nfilename = \"a.txt\"\n",
+                 {"a.txt"},
+                 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogueConfigTest, UnmatchedLinesKeepSafeDefaults) {
     std::istringstream in(
