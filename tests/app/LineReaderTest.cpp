@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                  'i',
                  {"1", "2", "-"}},
         LineCase{"PercentSign", "rate = 5%, 6\n", "rate = %i%%, %i", 'i', {"5", "6"}},
+        LineCase{"VerticalTabAndFormFeedAreBlanks", "alpha =\v\f0.5\n", "alpha = %f", 'f', {"0.5"}},
         LineCase{"PercentSignBeforeAValue", "share = %7\n", "share = %%%i", 'i', {"7"}},
         LineCase{"BlankLineLeavesTheTarget", "\n", "alpha = %f", 'f', {"-"}}),
     [](const auto& info) { return std::string(info.param.name); });

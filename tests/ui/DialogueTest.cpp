@@ -109,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {{0, "a"}},
                  false},
+        TextCase{
+            "page_over_two_lines",
+            "number of textboxes = 1\nnumber of portraits = 0\ntextbox[0]\n{\n\"one\ntwo\"\n}\n",
+            0,
+            {{0, "one\ntwo"}},
+            false},
+        TextCase{"text_after_a_closing_quote",
+                 "number of textboxes = 1\nnumber of portraits = 0\ntextbox[0]\n{\n\"a\" b\n}\n",
+                 0,
+                 {{0, "a"}},
+                 false},
         TextCase{"textbox_without_pages",
                  "number of textboxes = 1\nnumber of portraits = 0\ntextbox[0]\n{\n}\n",
                  0,
@@ -204,6 +215,20 @@ TEST(DialogueLengthTest, TextsAtTheirLengthAreCleanAndOneMoreIsCut) {
             EXPECT_EQ(problems.size(), reported);
         }
     }
+}
+
+// A quoted value is taken only under its own label, and a config without a name is reported.
+TEST(DialogueConfigTest, AValueUnderAnotherLabelIsNotTakenAndAMissingNameIsReported) {
+    DialogueProblems problems;
+    const DialogueConfig config =
+        ConfigWith("dialogue text = \"t.txt\"", "dialog text = \"t.txt\"", problems);
+    EXPECT_EQ(config.dialogueText, "");
+    EXPECT_EQ(problems.size(), 1u);
+
+    DialogueProblems nameless;
+    EXPECT_EQ(ConfigWith("name = objectives", "name =", nameless).name, "");
+    ASSERT_EQ(nameless.size(), 2u);
+    EXPECT_EQ(nameless[1], "the dialogue has no name");
 }
 
 TEST(DialogueLengthTest, TheColourKeyFlagIgnoresCase) {

@@ -177,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"TwoSigns", "+-5", 0, 0.0f},
         NumberCase{"BeyondInt", "99999999999", kIntMax, 99999999999.0f},
         NumberCase{"BelowInt", "-99999999999", kIntMin, -99999999999.0f},
+        NumberCase{"BeyondEveryInteger", "99999999999999999999", kIntMax, 99999999999999999999.0f},
+        NumberCase{"BelowEveryInteger", "-99999999999999999999", kIntMin, -99999999999999999999.0f},
         NumberCase{"FarBeyondEveryType", "1e999", 1, 0.0f},
         NumberCase{"NotANumber", "nan", 0, 0.0f}, NumberCase{"Infinity", "inf", 0, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
