@@ -172,6 +172,44 @@ TEST_F(GlTextureTest, TheColourKeyMakesDarkPixelsTransparentAndIsCachedForBothLo
     EXPECT_EQ(textures().LoadTexture(path.c_str()), texture);
 }
 
+// A keyed texture has no mipmaps, so it must be drawn without them: a texture that asks for
+// missing levels is incomplete and draws as if untextured.
+TEST_F(GlTextureTest, AColourKeyedTextureDrawsItsPicture) {
+    Image picture(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture.Set(x, y, content::texture::Colour{1, 0, 0});
+    const std::string path = Write(folder, "red.bmp", content::texture::EncodeBmp(picture));
+    const int key[3] = {2, 2, 2};
+    const GLuint texture = textures().LoadTextureColourKey(path.c_str(), key);
+    ASSERT_NE(texture, 0u);
+    renderer().Begin2D();
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(1, 0);
+    glVertex2f(20, 0);
+    glTexCoord2f(1, 1);
+    glVertex2f(20, 20);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, 20);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+    renderer().End2D();
+    // The harness window is not full screen: the overlay's origin sits 30 pixels lower.
+    EXPECT_TRUE(Near(gl().Pixel(10, 40), {255, 0, 0, 255}));
+}
+
 TEST_F(GlTextureTest, AColourKeyedFileThatCannotBeReadIsReportedInABox) {
     platform::FakeDialogs dialogs;
     platform::Services services;
