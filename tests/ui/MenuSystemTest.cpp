@@ -189,6 +189,10 @@ TEST_F(MenuTest, TextureScrollReachesTheLabelsOfThatMenu) {
     ASSERT_EQ(offsets.size(), 2u);
     EXPECT_FLOAT_EQ(offsets[0], 0.1f);
     EXPECT_FLOAT_EQ(offsets[1], 0.2f);
+    // Each frame's offset is put back once the picture is drawn: nothing else scrolls.
+    const auto calls = canvas.Of(RecordingCanvas::Kind::TextureOffset);
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_FLOAT_EQ(calls.back().x, 0.0f);
 }
 
 }  // namespace
