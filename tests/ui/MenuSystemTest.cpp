@@ -20,6 +20,12 @@ TEST_F(MenuTest, IdsComeFromOneCounterShared_WithFadesAndSelectors) {
     EXPECT_EQ(menus.FindWidget(5)->type, kLabelWidget);
     EXPECT_EQ(menus.FindWidget(8)->type, kOptionSelectorWidget);
     EXPECT_EQ(Label("OPTIONS", "after", 0, 0), 9);
+    // Kinds made by their own calls make nothing here; the map names the last id.
+    const WidgetIdMap fade =
+        menus.CreateWidget(kFadeTransitionWidget, "", nullptr, 0, "", "OPTIONS", "", 0, 0, 0, 0,
+                           kBlack, kBlack, kBlack, false, false, 0);
+    EXPECT_EQ(fade.GetId("OPTIONS"), 9);
+    EXPECT_EQ(menus.GetLastWidgetId(), 9);
 }
 
 TEST_F(MenuTest, AButtonsTargetMenuIsMadeOnDemandAndFilledLater) {
@@ -173,6 +179,15 @@ TEST_F(MenuTest, DeleteAllLeavesNoMenuPointerBehind) {
     EXPECT_EQ(menus.GetCurrentMenuName(), "NULL");
     const int before = menus.GetLastWidgetId();
     EXPECT_EQ(Label("NEW", "", 0, 0), before + 1);  // ids are never reused
+}
+
+// Taking the canvas away leaves the quiet one: the menus draw, but nothing reaches the old.
+TEST_F(MenuTest, WithoutACanvasNothingIsDrawn) {
+    Label("MAIN_MENU", "Title", 512, 100);
+    SetMenuCanvas(nullptr);
+    EXPECT_NE(&GetMenuCanvas(), &canvas);
+    Frame(0.01f);
+    EXPECT_TRUE(canvas.calls.empty());
 }
 
 TEST_F(MenuTest, TextureScrollReachesTheLabelsOfThatMenu) {

@@ -98,6 +98,35 @@ TEST_F(MenuTest, OnTheLevelScreenOnlyThePopupHearsTheMouse) {
     EXPECT_FALSE(menus.FindWidget(help)->hovered);
 }
 
+// Only moves and the left button reach the widgets; any other message is not a click.
+TEST_F(MenuTest, OtherMessagesAreNotClicks) {
+    const int play = Button("MAIN_MENU", "Play", 512, 300, "OPTIONS");
+    Label("OPTIONS", "", 0, 0);
+    menus.SetCurrentMenu("MAIN_MENU");
+    for (unsigned message : {platform::WM_RBUTTONDOWN, platform::WM_KEYDOWN, platform::WM_NULL})
+        menus.HandleMouse(message, 512, 300);
+    EXPECT_EQ(menus.GetLastReleasedId(), -1);
+    EXPECT_FALSE(menus.FindWidget(play)->hovered);
+    EXPECT_EQ(menus.GetCurrentMenuName(), "MAIN_MENU");
+}
+
+// A fade runs only for the menu it was set up for; a button to another menu switches at once.
+TEST_F(MenuTest, AFadeLeadsOnlyToItsOwnMenu) {
+    Button("MAIN_MENU", "Credits", 512, 300, "CREDITS");
+    Label("CREDITS", "", 0, 0);
+    Label("OPTIONS", "", 0, 0);
+    menus.AddTransition("MAIN_MENU", "OPTIONS", kBlack, 0.05f);
+    menus.SetCurrentMenu("MAIN_MENU");
+    Click(512, 300);
+    EXPECT_FALSE(menus.IsTransitioning());
+    EXPECT_EQ(menus.GetCurrentMenuName(), "CREDITS");
+    // The same through the game flow's call.
+    menus.SetCurrentMenu("MAIN_MENU");
+    menus.GoToMenu("CREDITS");
+    EXPECT_FALSE(menus.IsTransitioning());
+    EXPECT_EQ(menus.GetCurrentMenuName(), "CREDITS");
+}
+
 TEST_F(MenuTest, AnExitButtonEndsTheRunInsteadOfSwitching) {
     Button("MAIN_MENU", "Exit", 512, 300, "EXIT");
     menus.SetCurrentMenu("MAIN_MENU");
