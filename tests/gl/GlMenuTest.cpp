@@ -172,6 +172,32 @@ TEST_F(GlMenuTest, EveryWidgetKindDrawsWithCrispTextWhereItIsPlaced) {
     menus.Shutdown();
 }
 
+// Each byte calls the list of its own glyph: spaces leave no ink and a dot far less than a W;
+// texturing the caller left on does not tint the text.
+TEST_F(GlMenuTest, EachByteDrawsItsOwnGlyphWhateverTheTexturingBefore) {
+    const float white[3] = {1, 1, 1};
+    const Rgba whiteRgba = {255, 255, 255, 255};
+    const auto ink = [&](const std::string& text) {
+        renderer().Clear();
+        menus.PrintText2D(3, 400, 200, white, text);
+        glFinish();
+        return Count(380, 140, 700, 270, whiteRgba);
+    };
+    EXPECT_EQ(ink("     "), 0);
+    const int dot = ink(".");
+    const int wide = ink("W");
+    EXPECT_GT(dot, 0);
+    EXPECT_GT(wide, 4 * dot);
+
+    const unsigned texture =
+        canvas.LoadTexture("./RESOURCES/Art/Textures/Environment/Wood_Floor.jpg", false);
+    ASSERT_NE(texture, 0u);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_TEXTURE_2D);
+    EXPECT_EQ(ink("W"), wide);
+    glDisable(GL_TEXTURE_2D);
+}
+
 TEST_F(GlMenuTest, TheShippedDeathDialogueTypesOutBesideItsPortrait) {
     menus.LoadDialogues("./RESOURCES/Files/UI/Dialogue/DialogueList.txt");
     EXPECT_TRUE(dialogs.shown.empty());
