@@ -169,6 +169,16 @@ TEST_F(MenuTest, TexturedAndOutlinedButtonsColourTheirCaptionsApart) {
     EXPECT_FLOAT_EQ(outline[0].points[2].y, 300 + 25);
 }
 
+// A button whose picture cannot be loaded is drawn as an outline, like one without a picture.
+TEST_F(MenuTest, AButtonWhosePictureIsMissingIsOutlined) {
+    canvas.missingTextures.insert("gone.bmp");
+    const int id = Button("M", "Play", 512, 300, "", "gone.bmp");
+    EXPECT_EQ(menus.FindWidget(id)->texture, 0u);
+    Frame(0.01f);
+    EXPECT_TRUE(canvas.Of(Kind::Quad).empty());
+    EXPECT_EQ(canvas.Of(Kind::LineStrip).size(), 1u);
+}
+
 // A pulsing button pulses only while the pointer is on it, from half its hover colour each
 // time the pointer comes back, and keeps its own opacity.
 TEST_F(MenuTest, APulsingButtonPulsesOnlyWhileHoveredFromHalfItsColour) {
