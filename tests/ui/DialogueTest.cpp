@@ -339,6 +339,22 @@ TEST_F(DialogueMenuTest, AnEventWithoutATextboxEndsAtOnceEvenBeforeALaterOne) {
     EXPECT_FALSE(menus.IsDialogueActive());
     EXPECT_EQ(Box("objectives")->GetState(), -1);
     EXPECT_TRUE(canvas.Texts().empty());
+    // A frame longer than the page time turns the page of such a request: it stays at the end.
+    menus.StartDialogue("objectives", 1);
+    Frame(5.0f);
+    EXPECT_FALSE(menus.IsDialogueActive());
+    EXPECT_TRUE(canvas.Texts().empty());
+}
+
+// Nothing to show: the whole dialogue ends in its first frame, however long that frame is.
+TEST_F(DialogueMenuTest, ADialogueWithoutPagesEndsAtOnce) {
+    WriteObjectives("number of textboxes = 0\nnumber of portraits = 0\n");
+    Load(ListOf({"objectives.txt"}));
+    ASSERT_NE(Box("objectives"), nullptr);
+    menus.StartDialogue("objectives", -1);
+    Frame(5.0f);
+    EXPECT_FALSE(menus.IsDialogueActive());
+    EXPECT_TRUE(canvas.Texts().empty());
 }
 
 // Portrait -1 stands for every textbox, whatever other portraits follow it.
