@@ -20,6 +20,9 @@ TEST_F(MenuTest, TheStartUpFontsTakeIndicesZeroToThreeAndAnEleventhIsRefused) {
     EXPECT_FALSE(fake.fonts.requests[1].bold);
     EXPECT_EQ(fake.fonts.requests[3].face, "Times New Roman");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(menus.GetFontBase(i), (i + 1) * 1000);
+    // Widths come only from fonts that were made.
+    EXPECT_GT(menus.TextWidth(0, "W"), 0.0f);
+    EXPECT_EQ(menus.TextWidth(4, "W"), 0.0f);
     for (int i = 4; i < 10; ++i)
         EXPECT_EQ(menus.CreateFont("Times New Roman", 12, false, false, false), i);
     EXPECT_EQ(menus.CreateFont("Times New Roman", 12, false, false, false), -1);
@@ -28,6 +31,7 @@ TEST_F(MenuTest, TheStartUpFontsTakeIndicesZeroToThreeAndAnEleventhIsRefused) {
     menus.DeleteFonts();
     menus.DeleteFonts();  // released once
     EXPECT_EQ(canvas.deletedFonts.size(), 10u);
+    EXPECT_EQ(menus.TextWidth(0, "W"), 0.0f);
 }
 
 TEST_F(MenuTest, OnlyCodesWithGlyphsArePrinted) {
