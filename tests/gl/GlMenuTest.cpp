@@ -3,6 +3,7 @@
 // <build>/tests/gl-pictures/menu.png.
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "app/FileLoader.h"
@@ -170,6 +171,81 @@ TEST_F(GlMenuTest, EveryWidgetKindDrawsWithCrispTextWhereItIsPlaced) {
     EXPECT_FALSE(glIsList(base));
     EXPECT_EQ(menus.GetFontCount(), 0);
     menus.Shutdown();
+}
+
+// Each byte calls the list of its own glyph: spaces leave no ink and a dot far less than a W;
+// texturing the caller left on does not tint the text.
+TEST_F(GlMenuTest, EachByteDrawsItsOwnGlyphWhateverTheTexturingBefore) {
+    const float white[3] = {1, 1, 1};
+    const Rgba whiteRgba = {255, 255, 255, 255};
+    const auto ink = [&](const std::string& text) {
+        renderer().Clear();
+        menus.PrintText2D(3, 400, 200, white, text);
+        glFinish();
+        return Count(380, 140, 700, 270, whiteRgba);
+    };
+    EXPECT_EQ(ink("     "), 0);
+    const int dot = ink(".");
+    const int wide = ink("W");
+    EXPECT_GT(dot, 0);
+    EXPECT_GT(wide, 4 * dot);
+
+    const unsigned texture =
+        canvas.LoadTexture("./RESOURCES/Art/Textures/Environment/Wood_Floor.jpg", false);
+    ASSERT_NE(texture, 0u);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_TEXTURE_2D);
+    EXPECT_EQ(ink("W"), wide);
+    glDisable(GL_TEXTURE_2D);
+}
+
+// A 4 x 4 picture, 24 bits a pixel: its left half black, its right half white.
+std::string HalfBlackBmp() {
+    std::string bytes = "BM";
+    const auto put32 = [&bytes](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    const auto put16 = [&bytes](std::uint16_t value) {
+        bytes.push_back(static_cast<char>(value & 0xFF));
+        bytes.push_back(static_cast<char>(value >> 8));
+    };
+    put32(54 + 48);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(4);
+    put32(4);
+    put16(1);
+    put16(24);
+    put32(0);
+    put32(48);
+    put32(2835);
+    put32(2835);
+    put32(0);
+    put32(0);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) bytes.append(3, column < 2 ? '\0' : '\xFF');
+    return bytes;
+}
+
+// A keyed picture's black is see-through: the cleared window shows through the left half of
+// the keyed label and not through the same picture unkeyed.
+TEST_F(GlMenuTest, AKeyedPicturesBlackIsSeeThrough) {
+    const std::string keyed = dir.Write("keyed.bmp", HalfBlackBmp()).string();
+    const std::string plain = dir.Write("plain.bmp", HalfBlackBmp()).string();
+    menus.CreateWidget(kLabelWidget, "", nullptr, 0, keyed.c_str(), "M", "", 300, 300, 200, 200,
+                       kWhite, kWhite, kWhite, false, true, 0);
+    menus.CreateWidget(kLabelWidget, "", nullptr, 0, plain.c_str(), "M", "", 700, 300, 200, 200,
+                       kWhite, kWhite, kWhite, false, false, 0);
+    menus.SetCurrentMenu("M");
+    renderer().Clear();
+    menus.Draw();
+    glFinish();
+    const Rgba black = {0, 0, 0, 255};
+    const Rgba white = {255, 255, 255, 255};
+    EXPECT_EQ(Count(205, 260, 245, 380, black), 0);
+    EXPECT_GT(Count(355, 260, 395, 380, white), 1000);
+    EXPECT_GT(Count(605, 260, 645, 380, black), 1000);
 }
 
 TEST_F(GlMenuTest, TheShippedDeathDialogueTypesOutBesideItsPortrait) {

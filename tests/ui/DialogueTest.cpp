@@ -451,6 +451,91 @@ TEST_F(DialogueMenuTest, OneEventPlaysOnlyItsTextboxAndAnEmptyOneEndsAtOnce) {
     EXPECT_EQ(Box("objectives")->GetState(), -1);
 }
 
+// A page turns once more than its time has passed: at 1 s a page and 0.25 s a frame, the
+// first page shows four frames and each later one five, counting the frame it turned in.
+TEST_F(DialogueMenuTest, EachPageStaysForItsWholeTime) {
+    WriteObjectives();
+    Load(ListOf({"objectives.txt"}));
+    menus.StartDialogue("objectives", -1);
+    std::vector<std::pair<std::string, int>> frames;
+    for (int frame = 0; frame < 40 && menus.IsDialogueActive(); ++frame) {
+        Frame(0.25f);
+        const DialogueBoxWidget* box = Box("objectives");
+        if (box->GetState() < 0) break;
+        if (frames.empty() || frames.back().first != box->pageText)
+            frames.emplace_back(box->pageText, 0);
+        ++frames.back().second;
+    }
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"First page.", 4}, {"Second page.", 5}, {"Third page, 100% sure.", 5}};
+    EXPECT_EQ(frames, expected);
+}
+
+TEST_F(DialogueMenuTest, AnEventWithoutATextboxEndsAtOnceEvenBeforeALaterOne) {
+    WriteObjectives(
+        "number of textboxes = 3\nnumber of portraits = 0\n"
+        "textbox[0]\n{\n\"zero\"\n}\ntextbox[2]\n{\n\"two\"\n}\n");
+    Load(ListOf({"objectives.txt"}));
+    ASSERT_EQ(menus.FindDialogue("objectives")->textboxes.size(), 2u);
+    menus.StartDialogue("objectives", 1);
+    Frame(0.01f);
+    EXPECT_FALSE(menus.IsDialogueActive());
+    EXPECT_EQ(Box("objectives")->GetState(), -1);
+    EXPECT_TRUE(canvas.Texts().empty());
+    // A frame longer than the page time turns the page of such a request: it stays at the end.
+    menus.StartDialogue("objectives", 1);
+    Frame(5.0f);
+    EXPECT_FALSE(menus.IsDialogueActive());
+    EXPECT_TRUE(canvas.Texts().empty());
+}
+
+// Nothing to show: the whole dialogue ends in its first frame, however long that frame is.
+TEST_F(DialogueMenuTest, ADialogueWithoutPagesEndsAtOnce) {
+    WriteObjectives("number of textboxes = 0\nnumber of portraits = 0\n");
+    Load(ListOf({"objectives.txt"}));
+    ASSERT_NE(Box("objectives"), nullptr);
+    menus.StartDialogue("objectives", -1);
+    Frame(5.0f);
+    EXPECT_FALSE(menus.IsDialogueActive());
+    EXPECT_TRUE(canvas.Texts().empty());
+}
+
+// Portrait -1 stands for every textbox, whatever other portraits follow it.
+TEST_F(DialogueMenuTest, ASinglePortraitStandsForEveryTextbox) {
+    WriteObjectives(
+        "number of textboxes = 2\nnumber of portraits = 2\nportrait size = 128, 128\n"
+        "portrait[-1]\n{\n\"terran.jpg\"\n}\nportrait[1]\n{\n\"diveroruz.jpg\"\n}\n"
+        "textbox[0]\n{\n\"zero\"\n}\ntextbox[1]\n{\n\"one\"\n}\n");
+    Load(ListOf({"objectives.txt"}));
+    menus.StartDialogue("objectives", -1);
+    const unsigned terran = canvas.textures["terran.jpg"];
+    const auto shown = Play();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], std::make_pair(std::string("zero"), terran));
+    EXPECT_EQ(shown[1], std::make_pair(std::string("one"), terran));
+}
+
+// A config without a name makes no dialogue and no box.
+TEST_F(DialogueMenuTest, AConfigWithoutANameIsSkipped) {
+    std::string config = Config("objectives", (dir.path / "text.txt").string());
+    config.erase(0, config.find('\n') + 1);
+    dir.Write("objectives.txt", config);
+    dir.Write("text.txt", kTwoSpeakers);
+    Load(ListOf({"objectives.txt"}));
+    EXPECT_EQ(menus.FindDialogue(""), nullptr);
+    EXPECT_EQ(menus.FindMenu("LEVEL_SCREEN")->widgets.size(), 1u);
+}
+
+// The box hears the mouse: a release on it makes it the last released widget.
+TEST_F(DialogueMenuTest, AReleaseOnTheBoxIsHeard) {
+    WriteObjectives();
+    Load(ListOf({"objectives.txt"}));
+    const int box = menus.GetLastWidgetId();
+    ASSERT_EQ(menus.FindWidget(box), Box("objectives"));
+    Click(256 + 250, 120 - 75);
+    EXPECT_TRUE(menus.IsLastReleased(box));
+}
+
 TEST_F(DialogueMenuTest, APageTimeOfZeroNeverWalksPastTheLastPage) {
     std::string config = Config("objectives", (dir.path / "text.txt").string());
     config.replace(config.find("transition time = 1.0"), 21, "transition time = 0.0");
@@ -490,6 +575,8 @@ TEST_F(DialogueMenuTest, StoppingResetsTheBoxAndTheTypewriterRestartsOnEachPage)
     for (int frame = 0; frame < 3; ++frame) Frame(0.25f);
     // Three frames of "First page.": "F", "Fi", "Fir".
     EXPECT_EQ(canvas.Texts().back(), "Fir");
+    // Beside portraits the text starts at half the box's x.
+    EXPECT_FLOAT_EQ(canvas.Of(Kind::Text2D).back().x, 256 / 2);
     Frame(0.5f);  // the page changes: typing starts again
     EXPECT_EQ(canvas.Texts().back(), "S");
     menus.StopDialogue();
@@ -523,6 +610,9 @@ TEST_F(DialogueMenuTest, ThePageBreaksAtTheConfiguredWidth) {
     // 25 characters at 10 a line: two full lines, 10 pixels each above the box's centre.
     EXPECT_FLOAT_EQ(texts[0].y, 120 - 2 * 10);
     EXPECT_FLOAT_EQ(texts[1].y, texts[0].y + 20);
+    // Without portraits it starts left of the box's x by half of 35 pixels per character of
+    // the dialogue's name.
+    EXPECT_FLOAT_EQ(texts[0].x, 256 - 10 * 35 / 2);
 }
 
 TEST_F(DialogueMenuTest, BrokenListsAndDuplicateNamesAreReportedAndSkipped) {

@@ -20,6 +20,9 @@ TEST_F(MenuTest, TheStartUpFontsTakeIndicesZeroToThreeAndAnEleventhIsRefused) {
     EXPECT_FALSE(fake.fonts.requests[1].bold);
     EXPECT_EQ(fake.fonts.requests[3].face, "Times New Roman");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(menus.GetFontBase(i), (i + 1) * 1000);
+    // Widths come only from fonts that were made.
+    EXPECT_GT(menus.TextWidth(0, "W"), 0.0f);
+    EXPECT_EQ(menus.TextWidth(4, "W"), 0.0f);
     for (int i = 4; i < 10; ++i)
         EXPECT_EQ(menus.CreateFont("Times New Roman", 12, false, false, false), i);
     EXPECT_EQ(menus.CreateFont("Times New Roman", 12, false, false, false), -1);
@@ -28,6 +31,7 @@ TEST_F(MenuTest, TheStartUpFontsTakeIndicesZeroToThreeAndAnEleventhIsRefused) {
     menus.DeleteFonts();
     menus.DeleteFonts();  // released once
     EXPECT_EQ(canvas.deletedFonts.size(), 10u);
+    EXPECT_EQ(menus.TextWidth(0, "W"), 0.0f);
 }
 
 TEST_F(MenuTest, OnlyCodesWithGlyphsArePrinted) {
@@ -36,7 +40,8 @@ TEST_F(MenuTest, OnlyCodesWithGlyphsArePrinted) {
         std::string text;
         std::string printed;
     } rows[] = {
-        {"\xC8", "\xC8"},  // code 200
+        {"\xC8", "\xC8"},          // code 200
+        {"\xDB\x20", "\xDB\x20"},  // 219 and 32, the last and the first with glyphs
         {"a\x1F"
          "b",
          "ab"},  // 31
@@ -57,6 +62,11 @@ TEST_F(MenuTest, OnlyCodesWithGlyphsArePrinted) {
             EXPECT_EQ(texts[0], row.printed);
         }
     }
+    // Only the first 255 bytes are printed, as from the print buffer.
+    canvas.Clear();
+    menus.PrintText2D(0, 10, 20, white, std::string(300, 'w'));
+    ASSERT_EQ(canvas.Texts().size(), 1u);
+    EXPECT_EQ(canvas.Texts()[0], std::string(255, 'w'));
     // A font index beyond those made prints nothing.
     canvas.Clear();
     menus.Print2D(7, 0, 0, 1, 1, 1, "%s", "x");
@@ -142,10 +152,34 @@ TEST(TypewriterTest, AShorterTextMidRevealStartsAgainInsteadOfReadingPastItsEnd)
     Typewriter typewriter;
     Type(typewriter, "a long first page of text", 12, 40);
     EXPECT_EQ(Type(typewriter, "short", 1, 40), (std::vector<std::string>{"s"}));
+    // One past the end of the new text is past it too.
+    Typewriter past;
+    Type(past, "abc", 2, 40);
+    EXPECT_EQ(Type(past, "x", 1, 40), (std::vector<std::string>{"x"}));
     // A longer one mid-reveal goes on at the position with its own characters.
     Typewriter other;
     Type(other, "abc", 2, 40);
     EXPECT_EQ(Type(other, "xyzw", 1, 40), (std::vector<std::string>{"abz"}));
+}
+
+// The next page of a dialogue may be as long as the one just shown: it is typed from its
+// first character, not left as the old page.
+TEST(TypewriterTest, AnotherTextOfTheSameLengthAfterAFullRevealStartsAgain) {
+    Typewriter typewriter;
+    Type(typewriter, "abcd", 4, 40);
+    EXPECT_EQ(Type(typewriter, "wxyz", 1, 40), (std::vector<std::string>{"w"}));
+    EXPECT_EQ(Type(typewriter, "wxyz", 3, 40), (std::vector<std::string>{"wxyz"}));
+}
+
+TEST(TypewriterTest, ATextIsCutAt255CharactersAndAWidthBelowOneIsOne) {
+    Typewriter typewriter;
+    const std::string text(300, 'a');
+    Type(typewriter, text, 300, 400);
+    EXPECT_EQ(typewriter.GetPosition(), Typewriter::kTextMax);
+    EXPECT_EQ(typewriter.GetLineText(0), std::string(Typewriter::kTextMax, 'a'));
+    // A leading space never breaks: no characters stand on the line yet.
+    Typewriter narrow;
+    EXPECT_EQ(Type(narrow, " ab cd", 6, 0), (std::vector<std::string>{" ab", " cd"}));
 }
 
 TEST(TypewriterTest, TheThirdLineIsOverwrittenFromItsStart) {

@@ -20,6 +20,12 @@ TEST_F(MenuTest, IdsComeFromOneCounterShared_WithFadesAndSelectors) {
     EXPECT_EQ(menus.FindWidget(5)->type, kLabelWidget);
     EXPECT_EQ(menus.FindWidget(8)->type, kOptionSelectorWidget);
     EXPECT_EQ(Label("OPTIONS", "after", 0, 0), 9);
+    // Kinds made by their own calls make nothing here; the map names the last id.
+    const WidgetIdMap fade =
+        menus.CreateWidget(kFadeTransitionWidget, "", nullptr, 0, "", "OPTIONS", "", 0, 0, 0, 0,
+                           kBlack, kBlack, kBlack, false, false, 0);
+    EXPECT_EQ(fade.GetId("OPTIONS"), 9);
+    EXPECT_EQ(menus.GetLastWidgetId(), 9);
 }
 
 TEST_F(MenuTest, AButtonsTargetMenuIsMadeOnDemandAndFilledLater) {
@@ -175,6 +181,15 @@ TEST_F(MenuTest, DeleteAllLeavesNoMenuPointerBehind) {
     EXPECT_EQ(Label("NEW", "", 0, 0), before + 1);  // ids are never reused
 }
 
+// Taking the canvas away leaves the quiet one: the menus draw, but nothing reaches the old.
+TEST_F(MenuTest, WithoutACanvasNothingIsDrawn) {
+    Label("MAIN_MENU", "Title", 512, 100);
+    SetMenuCanvas(nullptr);
+    EXPECT_NE(&GetMenuCanvas(), &canvas);
+    Frame(0.01f);
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
 TEST_F(MenuTest, TextureScrollReachesTheLabelsOfThatMenu) {
     menus.CreateWidget(kLabelWidget, "", nullptr, 0, "stars.bmp", "STARS_BACKGROUND", "", 512, 384,
                        1024, 768, kWhite, kWhite, kWhite, false, false, 0);
@@ -189,6 +204,10 @@ TEST_F(MenuTest, TextureScrollReachesTheLabelsOfThatMenu) {
     ASSERT_EQ(offsets.size(), 2u);
     EXPECT_FLOAT_EQ(offsets[0], 0.1f);
     EXPECT_FLOAT_EQ(offsets[1], 0.2f);
+    // Each frame's offset is put back once the picture is drawn: nothing else scrolls.
+    const auto calls = canvas.Of(RecordingCanvas::Kind::TextureOffset);
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_FLOAT_EQ(calls.back().x, 0.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Selectors: building, stepping by their arrows, and the model selector's panel and model.
 #include <memory>
 
+#include "app/FrameTimer.h"
 #include "render/MeshTree.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/ButtonWidget.h"
@@ -67,6 +68,115 @@ TEST_F(SelectorTest, OptionsWrapBothWaysAndStepOnRelease) {
     EXPECT_EQ(Shown(selector), "Medium ");
 }
 
+// A vehicle-sized box, its half sizes along x, y and z, centred on the model's origin.
+std::unique_ptr<MeshTree> Box(float x, float y, float z) {
+    auto model = std::make_unique<MeshTree>();
+    const float half[3] = {x, y, z};
+    for (int axis = 0; axis < 3; ++axis) {
+        model->boundsMin[axis] = -half[axis];
+        model->boundsMax[axis] = half[axis];
+    }
+    return model;
+}
+
+TEST(StepSelectionTest, WrapsBothWaysWithinItsChoices) {
+    const struct {
+        int selected, capacity;
+        bool left, right;
+        int expected;
+    } rows[] = {
+        {0, 4, true, false, 3},
+        {3, 4, false, true, 0},
+        {1, 4, true, false, 0},
+        {2, 4, false, true, 3},
+        {2, 4, true, true, 2},
+        {0, 1, true, false, 0},
+        {2, 4, false, false, 2},
+        // No choices: the first, whatever was selected.
+        {3, 0, false, true, 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(StepSelection(row.selected, row.capacity, row.left, row.right), row.expected)
+            << row.selected << " of " << row.capacity;
+}
+
+TEST_F(SelectorTest, ChoicesBeyondTheCapacityAreDropped) {
+    OptionSelectorWidget options("", "", nullptr, nullptr, nullptr, 0, 0, 10, 10, kWhite, kWhite,
+                                 2);
+    ModelSelectorWidget models("", "", nullptr, nullptr, nullptr, 0, 0, 10, 10, kWhite, kWhite, 2);
+    for (const char* choice : {"a", "b", "c"}) {
+        options.AddOption(choice);
+        models.AddOption(choice, "");
+    }
+    EXPECT_EQ(options.count, 2);
+    EXPECT_EQ(options.options, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(models.count, 2);
+    EXPECT_EQ(models.labels, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(SelectorTest, CaptionsStandAboveTheirSelectors) {
+    Options();
+    Frame(0.01f);
+    bool found = false;
+    for (const auto& call : canvas.Of(Kind::Text2D))
+        if (call.text == "AI Difficulty") {
+            found = true;
+            EXPECT_FLOAT_EQ(call.x, 512 - 13 * 6);
+            EXPECT_FLOAT_EQ(call.y, 400 - 25 - 10);
+        }
+    EXPECT_TRUE(found);
+
+    menus.DeleteAll();
+    canvas.Clear();
+    Models("Choose");
+    Frame(0.01f);
+    found = false;
+    for (const auto& call : canvas.Of(Kind::Text2D))
+        if (call.text == "Choose") {
+            found = true;
+            EXPECT_FLOAT_EQ(call.x, 512 - 6 * 6);
+            EXPECT_FLOAT_EQ(call.y, 384 - 200 - 10);  // a whole height above the centre
+        }
+    EXPECT_TRUE(found);
+}
+
+// Only the chosen model turns, a step each frame, where the panel says and as large as it fits.
+TEST_F(SelectorTest, OnlyTheChosenModelTurns) {
+    ModelSelectorWidget selector("", "", nullptr, nullptr, nullptr, 512, 304, 500, 200, kWhite,
+                                 kWhite, 2);
+    selector.models.resize(2);
+    selector.models[0] = Box(0.4f, 3.8f, 0.4f);  // too tall for the room: shrunk
+    selector.models[1] = Box(0.8f, 0.3f, 0.8f);
+    for (auto& model : selector.models) model->AllocateMatrix();
+    const Mat44 still = *selector.models[1]->matrix;
+    // Models turn by the game's frame clock: a frame of 0.1 s.
+    frameTimer.Init(false);
+    frameTimer.Update();
+    fake.clock.AdvanceSeconds(0.1);
+    frameTimer.Update();
+    selector.Draw();
+    const Mat44 once = *selector.models[0]->matrix;
+    selector.Draw();
+    const auto drawn = canvas.Of(Kind::Model);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].model, selector.models[0].get());
+    EXPECT_FLOAT_EQ(drawn[1].x, selector.ModelAcross());
+    EXPECT_FLOAT_EQ(drawn[1].y, ModelSelectorWidget::ModelUp());
+    EXPECT_FLOAT_EQ(drawn[1].z, -12.0f);
+    EXPECT_FLOAT_EQ(drawn[1].scale, selector.FitScale(*selector.models[0]));
+    EXPECT_LT(drawn[1].scale, 1.0f);
+    bool turned = false, turnedAgain = false, otherStill = true;
+    for (int i = 0; i < 16; ++i) {
+        turned = turned || once[i] != still[i];
+        turnedAgain = turnedAgain || (*selector.models[0]->matrix)[i] != once[i];
+        otherStill = otherStill && (*selector.models[1]->matrix)[i] == still[i];
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(turnedAgain);
+    EXPECT_TRUE(otherStill);
+    frameTimer.Init(false);
+}
+
 TEST_F(SelectorTest, AReleaseOnTheTopOfAnArrowOutsideTheSelectorStepsNothing) {
     OptionSelectorWidget& selector = Options();
     // The arrow spans 370 to 420 in y, the selector 375 to 425.
@@ -114,17 +224,6 @@ TEST_F(SelectorTest, TheModelSelectorDrawsPanelArrowsAndLabelWhereTheCaptionSays
     menus.DeleteAll();
     ModelSelectorWidget& below = Models("Choose");
     EXPECT_EQ(menus.FindWidget(SelectorLabelId(below))->y, 384 + 100 + 50);
-}
-
-// A vehicle-sized box, its half sizes along x, y and z, centred on the model's origin.
-std::unique_ptr<MeshTree> Box(float x, float y, float z) {
-    auto model = std::make_unique<MeshTree>();
-    const float half[3] = {x, y, z};
-    for (int axis = 0; axis < 3; ++axis) {
-        model->boundsMin[axis] = -half[axis];
-        model->boundsMax[axis] = half[axis];
-    }
-    return model;
 }
 
 // The panels the selection menus use: the wide one in the middle and the two of Versus.

@@ -3,6 +3,7 @@
 
 #include "tests/ui/MenuFixture.h"
 #include "ui/ButtonWidget.h"
+#include "ui/DialogueBoxWidget.h"
 #include "ui/FadeTransitionWidget.h"
 #include "ui/LabelWidget.h"
 #include "ui/LoadingScreenWidget.h"
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"string_format_for_int", "%s", kBoundInt, "%s"},
                       BoundCase{"two_conversions", "%i of %i", kBoundInt, "%i of %i"},
                       BoundCase{"star_width", "%*d", kBoundInt, "%*d"},
+                      BoundCase{"long_int", "%li", kBoundInt, "%li"},
                       BoundCase{"unknown_kind", "%i", 9, "%i"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -100,6 +102,17 @@ TEST_F(MenuTest, PulsesNeverFallBelowTheirFloors) {
     EXPECT_GE(labelLowest, 1.0f / 3.0f - 0.065f * 60 / 25);
     EXPECT_GE(buttonLowest, 0.5f - 0.065f * 60 / 50);
     EXPECT_LT(labelLowest, 0.45f);
+    // In small steps a label's pulse turns at a third of its colour, a button's at half.
+    labelLowest = buttonLowest = 1;
+    frameSeconds = 0.001f;
+    for (int frame = 0; frame < 3000; ++frame) {
+        label.UpdatePulse();
+        button.UpdatePulse();
+        labelLowest = std::min(labelLowest, label.currentColour[0] / hover[0]);
+        buttonLowest = std::min(buttonLowest, button.currentColour[0] / hover[0]);
+    }
+    EXPECT_NEAR(labelLowest, 1.0f / 3.0f, 0.01f);
+    EXPECT_NEAR(buttonLowest, 0.5f, 0.01f);
     EXPECT_GT(labelHighest, 0.95f);
     EXPECT_FLOAT_EQ(label.currentColour[3], 1.0f);  // alpha untouched
 }
@@ -115,13 +128,26 @@ TEST_F(MenuTest, APressedButtonLeftWithoutReleaseIsUnpressedAtOnce) {
     EXPECT_FLOAT_EQ(quads[1].quad.corners[0].x - quads[0].quad.corners[0].x, 10 - 4);
     EXPECT_FLOAT_EQ(quads[0].quad.colour[3], 0.6f);
     EXPECT_FLOAT_EQ(quads[1].quad.depth, 0.05f);
+    // The picture stands upright: its top row at the body's top.
+    EXPECT_FLOAT_EQ(quads[1].quad.corners[0].t, 1.0f);
+    EXPECT_FLOAT_EQ(quads[1].quad.corners[1].t, 0.0f);
+    EXPECT_FLOAT_EQ(quads[1].quad.corners[2].s, 1.0f);
 
+    // A release where it was pressed lets it spring back.
+    button.OnMouseUp(512, 300);
+    canvas.Clear();
+    Frame(0.01f);
+    quads = canvas.Of(Kind::Quad);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_FLOAT_EQ(quads[1].quad.corners[0].x - quads[0].quad.corners[0].x, 10);
+
+    button.OnMouseDown(512, 300);
     button.OnMouseLeave();
     canvas.Clear();
     Frame(0.01f);
     quads = canvas.Of(Kind::Quad);
     EXPECT_FLOAT_EQ(quads[1].quad.corners[0].x - quads[0].quad.corners[0].x, 10);
-    EXPECT_FLOAT_EQ(quads[1].quad.colour[0], kWhite[0]);
+    EXPECT_FLOAT_EQ(quads[1].quad.colour[2], kWhite[2]);  // the normal colour again
     EXPECT_FLOAT_EQ(canvas.Of(Kind::Text2D)[0].x, 512 - 4 * 6);
 }
 
@@ -133,7 +159,7 @@ TEST_F(MenuTest, TexturedAndOutlinedButtonsColourTheirCaptionsApart) {
     Frame(0.01f);
     const auto texts = canvas.Of(Kind::Text2D);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_FLOAT_EQ(texts[0].colour[2], kBlack[2]);   // text colour on a picture
+    EXPECT_FLOAT_EQ(texts[0].colour[0], kBlack[0]);   // text colour on a picture
     EXPECT_FLOAT_EQ(texts[1].colour[0], kYellow[0]);  // hover colour on an outline
     EXPECT_FLOAT_EQ(texts[1].colour[2], kYellow[2]);
     const auto outline = canvas.Of(Kind::LineStrip);
@@ -141,6 +167,67 @@ TEST_F(MenuTest, TexturedAndOutlinedButtonsColourTheirCaptionsApart) {
     ASSERT_EQ(outline[0].points.size(), 5u);
     EXPECT_FLOAT_EQ(outline[0].points[0].x, 700 - 90);
     EXPECT_FLOAT_EQ(outline[0].points[2].y, 300 + 25);
+}
+
+// A button whose picture cannot be loaded is drawn as an outline, like one without a picture.
+TEST_F(MenuTest, AButtonWhosePictureIsMissingIsOutlined) {
+    canvas.missingTextures.insert("gone.bmp");
+    const int id = Button("M", "Play", 512, 300, "", "gone.bmp");
+    EXPECT_EQ(menus.FindWidget(id)->texture, 0u);
+    Frame(0.01f);
+    EXPECT_TRUE(canvas.Of(Kind::Quad).empty());
+    EXPECT_EQ(canvas.Of(Kind::LineStrip).size(), 1u);
+}
+
+// A pulsing button pulses only while the pointer is on it, from half its hover colour each
+// time the pointer comes back, and keeps its own opacity.
+TEST_F(MenuTest, APulsingButtonPulsesOnlyWhileHoveredFromHalfItsColour) {
+    const float hover[4] = {0.8f, 0.4f, 0.2f, 0.5f};
+    ButtonWidget button("", "", 0, 0, 10, 10, kWhite, kWhite, hover, true, false);
+    frameSeconds = 0.1f;
+    button.Draw();
+    EXPECT_FLOAT_EQ(button.currentColour[0], kWhite[0]);
+    button.OnMouseEnter();
+    EXPECT_FLOAT_EQ(button.currentColour[3], kWhite[3]);
+    for (int frame = 0; frame < 3; ++frame) button.Draw();
+    EXPECT_NE(button.currentColour[0], 0.5f * hover[0]);
+    button.OnMouseLeave();
+    EXPECT_FLOAT_EQ(button.currentColour[0], kWhite[0]);
+    button.OnMouseEnter();
+    frameSeconds = 0.0f;
+    button.Draw();
+    EXPECT_FLOAT_EQ(button.currentColour[0], 0.5f * hover[0]);
+    EXPECT_FLOAT_EQ(button.currentColour[1], 0.5f * hover[1]);
+    EXPECT_FLOAT_EQ(button.currentColour[3], kWhite[3]);
+}
+
+// Every kind of widget draws nothing while hidden.
+TEST_F(MenuTest, AHiddenWidgetDrawsNothing) {
+    DialogueData data;
+    data.textboxes.emplace(0, "page");
+    std::vector<std::unique_ptr<Widget>> widgets;
+    widgets.push_back(std::make_unique<LabelWidget>("Label", "l.bmp", nullptr, 0, 10, 10, 10, 10,
+                                                    kWhite, kWhite, kWhite, false, false, 0));
+    widgets.push_back(std::make_unique<ButtonWidget>("Button", "b.bmp", 10, 10, 10, 10, kWhite,
+                                                     kWhite, kWhite, false, false));
+    widgets.push_back(std::make_unique<FadeTransitionWidget>(kBlack, 0.05f));
+    widgets.push_back(
+        std::make_unique<LoadingScreenWidget>("Loading", "", 10, 10, kBlack, kWhite, false));
+    auto box =
+        std::make_unique<DialogueBoxWidget>("talk", "d.bmp", &data, std::vector<Widget*>{}, 10, 10,
+                                            10, 10, kWhite, kWhite, "", false, false, 10, 1.0f, 0);
+    box->Start(-1);
+    widgets.push_back(std::move(box));
+    frameSeconds = 0.1f;
+    for (auto& widget : widgets) {
+        widget->menus = &menus;
+        widget->visible = false;
+        canvas.Clear();
+        widget->Draw();
+        EXPECT_TRUE(canvas.calls.empty()) << widget->name;
+    }
+    // A hidden fade stands still.
+    EXPECT_FLOAT_EQ(static_cast<FadeTransitionWidget&>(*widgets[2]).GetLevel(), 0.0f);
 }
 
 TEST_F(MenuTest, AFadeRisesAndFallsInTheSameTimeAndCanBeReplayed) {
@@ -168,9 +255,11 @@ TEST_F(MenuTest, AFadeRisesAndFallsInTheSameTimeAndCanBeReplayed) {
         EXPECT_NEAR(frames * 0.01f, 0.4f, 0.011f);
         EXPECT_FLOAT_EQ(fade.GetLevel(), 0.0f);
     }
-    // Whole window, from just above its top edge.
+    // Whole window, from just above its top edge; each frame shows the level before its step.
     const auto quads = canvas.Of(Kind::Quad);
-    ASSERT_FALSE(quads.empty());
+    ASSERT_GE(quads.size(), 2u);
+    EXPECT_FLOAT_EQ(quads[0].quad.colour[3], 0.0f);
+    EXPECT_FLOAT_EQ(quads[1].quad.colour[3], 0.01f * 0.05f * 50);
     EXPECT_FLOAT_EQ(quads[0].quad.corners[0].y, -10.0f);
     EXPECT_FLOAT_EQ(quads[0].quad.corners[2].x, 1024.0f);
     EXPECT_FLOAT_EQ(quads[0].quad.corners[2].y, 768.0f);
