@@ -187,7 +187,7 @@ std::vector<std::string> Summary(const std::vector<HudText>& hud) {
         if (t.font == 3) {
             std::size_t end = i + 1;
             while (end < hud.size() && hud[end].font == 3 && hud[end].text == t.text &&
-                   hud[end].y == t.y && hud[end].r == t.r && hud[end].g == t.g)
+                   hud[end].y == t.y && hud[end].r == t.r && hud[end].g == t.g && hud[end].b == t.b)
                 ++end;
             line << "row " << end - i << " of " << +static_cast<unsigned char>(t.text[0])
                  << " from " << t.x << "," << t.y << " step "
