@@ -20,12 +20,15 @@
 #include "render/MeshTree.h"
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
+#include "tests/gl/GlHarness.h"
 #include "tests/gl/LevelFrame.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
 
 namespace {
+
+using gltest::Rgba;
 
 // Assault1 holds vehicles, a battery, the soda can and tall furniture.
 class LevelDrawSteps : public gltest::GlTest {
@@ -119,6 +122,49 @@ TEST_F(LevelDrawSteps, BatteriesAndTheSodaCanCastFromTheFixedLightThePlayerFromT
         fixed += fromFixedLight;
     }
     EXPECT_GE(fixed, 2) << "the battery and the soda can";
+}
+
+// The room's floor alone, 40 x 30 units, seen from straight above: the slab reaches half a
+// unit past the walls' rectangle on every side, and no further.
+class RoomFloorSlab : public gltest::GlTest {
+protected:
+    void SetUp() override {
+        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
+        gltest::GlTest::SetUp();
+    }
+    void TearDown() override {
+        gltest::GlTest::TearDown();
+        inside.reset();
+    }
+    std::unique_ptr<WorkingDirectory> inside;
+};
+
+TEST_F(RoomFloorSlab, ReachesHalfAUnitPastTheWalls) {
+    constexpr float kWidth = 40.0f;
+    constexpr float kDepth = 30.0f;
+    renderer().Clear();
+    LookFrom(kWidth / 2, 60.0f, kDepth / 2 + 0.01f, kWidth / 2, 0.0f, kDepth / 2);
+    const Rgba background = PixelAt(-5.0f, 0.0f, kDepth / 2);
+    leveldraw::RoomParts floorOnly;
+    floorOnly.walls = false;
+    leveldraw::DrawRoom(renderer(), kWidth, kDepth,
+                        "./RESOURCES/Art/Textures/Environment/Carpet_Red.jpg", "", floorOnly);
+    renderer().ClearRoomFloor();
+    struct Spot {
+        float x, z;
+        bool floor;
+    };
+    const Spot spots[] = {
+        {-0.3f, kDepth / 2, true},  {kWidth + 0.3f, kDepth / 2, true},
+        {kWidth / 2, -0.3f, true},  {kWidth / 2, kDepth + 0.3f, true},
+        {-0.8f, kDepth / 2, false}, {kWidth + 0.8f, kDepth / 2, false},
+        {kWidth / 2, -0.8f, false}, {kWidth / 2, kDepth + 0.8f, false},
+    };
+    for (const Spot& spot : spots) {
+        const Rgba pixel = PixelAt(spot.x, 0.0f, spot.z);
+        EXPECT_EQ(!gltest::Near(pixel, background), spot.floor)
+            << "at (" << spot.x << ", " << spot.z << ")";
+    }
 }
 
 }  // namespace
