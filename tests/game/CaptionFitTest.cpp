@@ -305,4 +305,26 @@ TEST_F(CaptionFit, VersusNamesStayInsideTheirHudPanels) {
     }
 }
 
+// A name too wide for its panel starts at the panel's left inset and runs out to the right,
+// however far its length alone would place it.
+TEST_F(CaptionFit, AnOverlongNameStartsAtItsPanelsLeftInset) {
+    const std::vector<Box> panels = HudPanels();
+    ASSERT_EQ(panels.size(), 2u);
+    Vehicle one, two;
+    one.SetName(std::string(30, 'W'));
+    two.SetName(std::string(30, 'W'));
+    HudState state;
+    state.gameMode = Versus;
+    state.playerOne = &one;
+    state.playerTwo = &two;
+    int names = 0;
+    for (const HudText& text : LayOutHud(state)) {
+        const bool isOne = text.text.ends_with("(player 1)");
+        if (!isOne && !text.text.ends_with("(player 2)")) continue;
+        ++names;
+        EXPECT_FLOAT_EQ(text.x, panels[isOne ? 0 : 1].left + kHudNameInset) << text.text;
+    }
+    EXPECT_EQ(names, 2);
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // Every widget that BuildIntroScreens and BuildMenus make, one line each (menu, kind, centre,
-// size, font, picture, caption), compared with the committed table in tests/game/catalogue/.
-// A widget that moved, grew, changed its font or picture, or came or went shows up as a line
-// of the diff. After an intended change to the menus, rewrite the table and review its diff:
+// size, font, picture, colours, caption, and whether it pulses under the mouse), compared with
+// the committed table in tests/game/catalogue/. A widget that moved, grew, changed its font,
+// picture or colours, or came or went shows up as a line of the diff. After an intended change to
+// the menus, rewrite the table and review its diff:
 //   BRASK_REWRITE_CATALOGUE=1 ctest --test-dir build -R CatalogueTable
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -62,12 +64,32 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+// A colour as eight hex digits, red to alpha.
+std::string Hex(const float colour[4]) {
+    std::string out;
+    char part[3];
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(part, sizeof part, "%02x", static_cast<int>(colour[i] * 255.0f + 0.5f));
+        out += part;
+    }
+    return out;
+}
+
+// Names a picture loaded with its black keyed out apart from the same file loaded without,
+// since the two look different on screen.
+class KeyRecordingCanvas : public RecordingCanvas {
+public:
+    unsigned LoadTexture(const std::string& file, bool colourKey) override {
+        return RecordingCanvas::LoadTexture(colourKey ? file + " (keyed)" : file, colourKey);
+    }
+};
+
 // The catalogue as the game builds it in a 1024 x 768 full-screen window, on a recording
-// canvas that names each picture by its file.
+// canvas that names each picture by its file; the colours are the normal, text and hover ones.
 std::vector<std::string> BuildTable() {
     platform::FakePlatform fake;
     WorkingDirectory buildTree{BRASK_BUILD_DIR};
-    RecordingCanvas canvas;
+    KeyRecordingCanvas canvas;
     window.Init("Brask", "Beta 0.90a", nullptr, 1024, 768, 32, true);
     SetMenuCanvas(&canvas);
     BuildIntroScreens();
@@ -83,8 +105,9 @@ std::vector<std::string> BuildTable() {
             std::ostringstream line;
             line << menu.name << " | " << KindName(w.type) << " | " << w.x << ", " << w.y << " | "
                  << w.w << " x " << w.h << " | font " << w.font << " | "
-                 << (file == files.end() ? "-" : file->second) << " | " << Quoted(w.name)
-                 << (w.visible ? "" : " | hidden");
+                 << (file == files.end() ? "-" : file->second) << " | " << Hex(w.normalColour)
+                 << " " << Hex(w.textColour) << " " << Hex(w.hoverColour) << " | " << Quoted(w.name)
+                 << (w.pulse ? " | pulses" : "") << (w.visible ? "" : " | hidden");
             lines.push_back(line.str());
         }
     }

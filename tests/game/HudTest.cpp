@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,118 @@ TEST(Hud, EnemyBars) {
         EXPECT_FLOAT_EQ(lengths.energy, row.energy);
     }
 }
+
+// The HUD of one frame in short: each text with its place, font and colour, and each row of
+// glyphs as its count, first place and step. Tags over vehicles also give their height.
+std::vector<std::string> Summary(const std::vector<HudText>& hud) {
+    std::vector<std::string> lines;
+    auto colour = [](const HudText& t) {
+        std::ostringstream out;
+        out << "rgb " << t.r << "," << t.g << "," << t.b;
+        return out.str();
+    };
+    for (std::size_t i = 0; i < hud.size();) {
+        const HudText& t = hud[i];
+        std::ostringstream line;
+        if (t.font == 3) {
+            std::size_t end = i + 1;
+            while (end < hud.size() && hud[end].font == 3 && hud[end].text == t.text &&
+                   hud[end].y == t.y && hud[end].r == t.r && hud[end].g == t.g && hud[end].b == t.b)
+                ++end;
+            line << "row " << end - i << " of " << +static_cast<unsigned char>(t.text[0])
+                 << " from " << t.x << "," << t.y << " step "
+                 << (end - i > 1 ? hud[i + 1].x - t.x : 0.0f) << " " << colour(t);
+            i = end;
+        } else {
+            line << "\"" << t.text << "\" at " << t.x << "," << t.y;
+            if (t.inScene) line << "," << t.z << " in scene";
+            line << " font " << t.font << " " << colour(t);
+            ++i;
+        }
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+struct LayoutCase {
+    const char* name;
+    int gameMode;
+    bool fullscreen;
+    bool playerTwo;
+    std::vector<std::string> summary;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HudLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+// Player one: half armour, a quarter of energy, standing at (10, 0, 20); player two: full
+// armour, no energy, at (30, 0, 40). Counters: 2 enemies left, 3 destroyed.
+TEST_P(HudLayout, EveryModeLaysOutItsTexts) {
+    const LayoutCase& c = GetParam();
+    Vehicle p1, p2;
+    Fill(p1, "Davavod Tank", 15, 30, 250, 1000);
+    Fill(p2, "Diveroruz Lancer", 30, 30, 0, 1000);
+    p1.Translate(10, 0, 20);
+    p2.Translate(30, 0, 40);
+    HudState state;
+    state.gameMode = c.gameMode;
+    state.fullscreen = c.fullscreen;
+    state.playerOne = &p1;
+    state.playerTwo = c.playerTwo ? &p2 : nullptr;
+    state.enemiesAlive = 2;
+    state.survivalKills = 3;
+    EXPECT_EQ(Summary(LayOutHud(state)), c.summary);
+}
+
+const std::vector<std::string> kOnePlayerFull = {
+    "\"Armor  :\" at 261.333,751 font 1 rgb 1,1,1",
+    "row 5 of 187 from 336.333,753 step 16 rgb 1,0,0",
+    "\": Energy\" at 702.667,751 font 1 rgb 1,1,1",
+    "row 3 of 171 from 667.667,753 step -16 rgb 1,1,0",
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HudLayout,
+    ::testing::Values(
+        LayoutCase{"BattleFullScreen", Battle, true, false, kOnePlayerFull},
+        LayoutCase{"StoryWindowed",
+                   Story,
+                   false,
+                   false,
+                   {"\"Armor  :\" at 261.333,726 font 1 rgb 1,1,1",
+                    "row 5 of 187 from 336.333,728 step 16 rgb 1,0,0",
+                    "\": Energy\" at 702.667,726 font 1 rgb 1,1,1",
+                    "row 3 of 171 from 667.667,728 step -16 rgb 1,1,0"}},
+        LayoutCase{"Assault",
+                   Assault,
+                   true,
+                   false,
+                   {kOnePlayerFull[0], kOnePlayerFull[1], kOnePlayerFull[2], kOnePlayerFull[3],
+                    "\"Remaining: 2\" at 832,693 font 2 rgb 1,1,1"}},
+        LayoutCase{"Survival",
+                   Survival,
+                   true,
+                   false,
+                   {kOnePlayerFull[0], kOnePlayerFull[1], kOnePlayerFull[2], kOnePlayerFull[3],
+                    "\"Destroyed: 3\" at 832,693 font 2 rgb 1,1,1"}},
+        LayoutCase{
+            "Versus",
+            Versus,
+            true,
+            true,
+            {"\"Davavod Tank (player 1)\" at 24,666 font 1 rgb 1,1,1",
+             "\"Armor  :\" at 8,696 font 1 rgb 1,1,1", "row 5 of 187 from 79,698 step 16 rgb 1,0,0",
+             "\"Energy :\" at 8,716 font 1 rgb 1,1,1", "row 3 of 187 from 79,718 step 16 rgb 1,1,0",
+             "\"Diveroruz Lancer (player 2)\" at 801,666 font 1 rgb 1,1,1",
+             "\":  Armor\" at 939,696 font 1 rgb 1,1,1",
+             "row 10 of 171 from 917,698 step -16 rgb 1,0,0",
+             "\": Energy\" at 939,716 font 1 rgb 1,1,1",
+             "\"Player 1\" at 12,3,22 in scene font 1 rgb 0.2,0.2,1",
+             "\"Player 2\" at 32,3,42 in scene font 1 rgb 1,0.2,0.2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hud, NothingWithoutPlayerOne) {
     HudState state;

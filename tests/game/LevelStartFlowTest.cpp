@@ -206,4 +206,20 @@ TEST_F(LevelStartFlow, AWonBattleBringsNoDeathDialogue) {
     EXPECT_TRUE(application.IsLevelOver());
 }
 
+// The results wait for the dialogue that the defeat brings: no popup shows while it lasts.
+TEST_F(LevelStartFlow, TheResultPopupWaitsWhileTheDefeatDialogueLasts) {
+    StartLevel(kModes[0], 0);
+    ASSERT_EQ(TypedDialogue(60).name, "objectives");
+    application.GetPlayer(0)->SetHitPoints(0);
+    ASSERT_EQ(TypedDialogue(60, "objectives").name, "death");
+    // The dialogue lasts about as long as the results would wait without one.
+    for (int i = 0; i < 1000 && menuSystem.IsDialogueActive(); ++i) {
+        ASSERT_EQ(menuSystem.GetPopupMenuName(), "") << "after " << i << " frames of dialogue";
+        Frame();
+    }
+    ASSERT_FALSE(menuSystem.IsDialogueActive());
+    for (int i = 0; i < 100 && menuSystem.GetPopupMenuName().empty(); ++i) Frame();
+    EXPECT_EQ(menuSystem.GetPopupMenuName(), kLoseDisplay);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Window.h"
@@ -13,12 +14,15 @@
 #include "game/Globals.h"
 #include "game/LevelCatalogue.h"
 #include "game/MenuCatalogue.h"
+#include "game/MenuLinks.h"
 #include "game/MenuNames.h"
+#include "game/MenuStyle.h"
 #include "game/Results.h"
 #include "game/WidgetIds.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/app/TempDir.h"
 #include "ui/ButtonWidget.h"
+#include "ui/FadeTransitionWidget.h"
 #include "ui/LabelWidget.h"
 #include "ui/LoadingScreenWidget.h"
 #include "ui/MenuCanvas.h"
@@ -127,8 +131,17 @@ const Way kWays[] = {
     {mn::kCredits, "Return ", mn::kMainMenu, true},
     {mn::kBackstory1, "Previous ", mn::kBackstory5, false},
     {mn::kBackstory1, "Next ", mn::kBackstory2, false},
+    {mn::kBackstory1, "Return", mn::kSelectionStory, false},
+    {mn::kBackstory2, "Previous ", mn::kBackstory1, false},
+    {mn::kBackstory2, "Next ", mn::kBackstory3, false},
+    {mn::kBackstory2, "Return", mn::kSelectionStory, false},
     {mn::kBackstory3, "Previous ", mn::kBackstory2, false},
     {mn::kBackstory3, "Next ", mn::kBackstory4, false},
+    {mn::kBackstory3, "Return", mn::kSelectionStory, false},
+    {mn::kBackstory4, "Previous ", mn::kBackstory3, false},
+    {mn::kBackstory4, "Next ", mn::kBackstory5, false},
+    {mn::kBackstory4, "Return", mn::kSelectionStory, false},
+    {mn::kBackstory5, "Previous ", mn::kBackstory4, false},
     {mn::kBackstory5, "Next ", mn::kBackstory1, false},
     {mn::kBackstory5, "Return", mn::kSelectionStory, false},
     {mn::kSelectionStory, "Begin Game  ", mn::kLoadingScreen, true},
@@ -144,16 +157,41 @@ const Way kWays[] = {
     {mn::kSelectionSurvival, "Return ", mn::kMainMenu, true},
     {mn::kWinDisplay, "Next Level", mn::kUnloadingScreen, false},
     {mn::kBattleWinDisplay, "Replay Level", mn::kUnloadingScreen, false},
-    {mn::kLoseDisplay, "Return to Menu ", mn::kUnloadingScreen, false},
-    {mn::kDrawDisplay, "Exit Game", mn::kExit, false},
-    {mn::kCongratsDisplay, "Return to Menu ", mn::kUnloadingScreen, false},
+    {mn::kLoseDisplay, "Replay Level", mn::kUnloadingScreen, false},
+    {mn::kDrawDisplay, "Replay Level", mn::kUnloadingScreen, false},
+    {mn::kP1Win, "Replay Level", mn::kUnloadingScreen, false},
     {mn::kP2Win, "Replay Level", mn::kUnloadingScreen, false},
     {mn::kInGameMenu, "Restart Level", mn::kUnloadingScreen, false},
+    {mn::kInGameMenu, "Return to Menu ", mn::kUnloadingScreen, false},
     {mn::kInGameMenu, "Exit Game", mn::kExit, false},
 };
 
+// Besides its first button, every result popup returns to the menus or ends the game.
+const char* const kResultPopups[] = {mn::kWinDisplay,  mn::kBattleWinDisplay, mn::kLoseDisplay,
+                                     mn::kDrawDisplay, mn::kCongratsDisplay,  mn::kP1Win,
+                                     mn::kP2Win};
+
+std::vector<Way> AllWays() {
+    std::vector<Way> ways(std::begin(kWays), std::end(kWays));
+    for (const char* popup : kResultPopups) {
+        ways.push_back({popup, "Return to Menu ", mn::kUnloadingScreen, false});
+        ways.push_back({popup, "Exit Game", mn::kExit, false});
+    }
+    return ways;
+}
+
 TEST_F(MenuCatalogueTest, EveryButtonLeadsWhereTheCatalogueSaysThroughAFadeOrAtOnce) {
-    for (const Way& way : kWays) {
+    const std::vector<Way> ways = AllWays();
+    // No captioned button is left out of the list (the selectors' arrows have no caption).
+    for (const Menu& menu : menuSystem.GetMenus())
+        for (const MenuSystem::WidgetNode& node : menu.widgets) {
+            if (node.widget->type != kButtonWidget || node.widget->name.empty()) continue;
+            const bool listed = std::any_of(ways.begin(), ways.end(), [&](const Way& way) {
+                return menu.name == way.menu && node.widget->name == way.caption;
+            });
+            EXPECT_TRUE(listed) << menu.name << " \"" << node.widget->name << "\" is not listed";
+        }
+    for (const Way& way : ways) {
         SCOPED_TRACE(std::string(way.menu) + " \"" + way.caption + "\"");
         const MenuSystem::WidgetNode* node = Button(way.menu, way.caption);
         ASSERT_NE(node, nullptr);
@@ -179,6 +217,50 @@ TEST_F(MenuCatalogueTest, ThirtySixMenusInTheirFinalShape) {
     EXPECT_FALSE(HasFadeTo(mn::kMainMenu, mn::kSinglePlayerOptions));
     // The menu that the exit buttons name stays empty.
     EXPECT_TRUE(MenuNamed(mn::kExit).widgets.empty());
+}
+
+TEST_F(MenuCatalogueTest, EveryFadeIsBlackBetweenTheListedPairs) {
+    // Each pair fades both ways.
+    const std::set<std::pair<std::string, std::string>> pairs = {
+        {mn::kIntro, mn::kTeamIntro},
+        {mn::kTeamIntro, mn::kMenuLoading},
+        {mn::kMenuLoading, mn::kMainMenu},
+        {mn::kMainMenu, mn::kCredits},
+        {mn::kMainMenu, mn::kOptions},
+        {mn::kSinglePlayerOptions, mn::kSelectionStory},
+        {mn::kSinglePlayerOptions, mn::kSelectionBattle},
+        {mn::kSinglePlayerOptions, mn::kSelectionAssault},
+        {mn::kSinglePlayerOptions, mn::kSelectionSurvival},
+        {mn::kMultiPlayerOptions, mn::kSelectionVersus},
+        {mn::kLoadingScreen, mn::kLevelScreen},
+        {mn::kLevelScreen, mn::kUnloadingScreen},
+        {mn::kUnloadingScreen, mn::kLoadingScreen},
+    };
+    std::set<std::pair<std::string, std::string>> expected;
+    for (const auto& [one, other] : pairs) {
+        expected.insert({one, other});
+        expected.insert({other, one});
+    }
+    // Every selection menu to and from the main menu, the loading and the unloading screen.
+    for (const char* selection : {mn::kSelectionStory, mn::kSelectionBattle, mn::kSelectionVersus,
+                                  mn::kSelectionAssault, mn::kSelectionSurvival})
+        for (const char* other : {mn::kMainMenu, mn::kLoadingScreen, mn::kUnloadingScreen}) {
+            expected.insert({selection, other});
+            expected.insert({other, selection});
+        }
+
+    std::set<std::pair<std::string, std::string>> built;
+    for (const Menu& menu : menuSystem.GetMenus())
+        for (const MenuSystem::WidgetNode& node : menu.transitions) {
+            ASSERT_NE(node.target, nullptr) << menu.name;
+            built.insert({menu.name, node.target->name});
+            const auto* fade = dynamic_cast<const FadeTransitionWidget*>(node.widget.get());
+            ASSERT_NE(fade, nullptr) << menu.name;
+            SCOPED_TRACE(menu.name + " to " + node.target->name);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(fade->textColour[i], 0.0f) << "black";
+            EXPECT_FLOAT_EQ(fade->speed, menus::kFadeSpeed);
+        }
+    EXPECT_EQ(built, expected);
 }
 
 TEST_F(MenuCatalogueTest, FifteenMenusDrawTheScrollingStarsAndTheIntroTheBlack) {
@@ -208,7 +290,10 @@ TEST_F(MenuCatalogueTest, FifteenMenusDrawTheScrollingStarsAndTheIntroTheBlack) 
     EXPECT_EQ(dark, (std::set<std::string>{mn::kIntro, mn::kTeamIntro, mn::kMenuLoading}));
     const auto* picture = dynamic_cast<const LabelWidget*>(stars.widgets.at(0).widget.get());
     ASSERT_NE(picture, nullptr);
-    EXPECT_GT(picture->scrollSpeed, 0.0f);
+    // Diagonally and slowly.
+    EXPECT_EQ(picture->scrollDx, 1.0f);
+    EXPECT_EQ(picture->scrollDy, 1.0f);
+    EXPECT_FLOAT_EQ(picture->scrollSpeed, 0.1f);
     EXPECT_EQ(menuSystem.GetCurrentMenuName(), mn::kIntro);
 }
 
@@ -266,15 +351,35 @@ TEST_F(MenuCatalogueTest, EveryIdMapNamesAWidgetOfTheRightKind) {
     }
 }
 
+TEST_F(MenuCatalogueTest, OnlyALoadingScreenWidgetIsFoundAsOne) {
+    for (const char* menu : {mn::kLoadingScreen, mn::kUnloadingScreen})
+        EXPECT_NE(FindLoadingWidget(menu), nullptr) << menu;
+    EXPECT_EQ(FindLoadingWidget(mn::kMainMenu), nullptr);
+    // An id that names a widget of another kind gives none rather than a wrong cast.
+    LoadingWidgetIds.Merge(StartButtonIds);
+    EXPECT_EQ(FindLoadingWidget(mn::kSelectionStory), nullptr);
+}
+
 TEST_F(MenuCatalogueTest, SelectorsStartOnTheirFirstChoiceAndListEveryLevelOfTheirMode) {
     struct Levels {
         const char* menu;
         int mode;
-        const char* first;
+        std::vector<std::string> labels;  // in the order of the mode's level list
     };
-    for (const Levels& levels : {Levels{mn::kSelectionBattle, Battle, "Big Bathroom"},
-                                 Levels{mn::kSelectionAssault, Assault, "Buggy Duo   "},
-                                 Levels{mn::kSelectionVersus, Versus, "Big Bathroom"}}) {
+    const Levels kLevelSelectors[] = {
+        {mn::kSelectionBattle,
+         Battle,
+         {"Big Bathroom", "Small Bathroom", "Big Bedroom", "Small Bedroom", "Breakfast Nook",
+          "Dining Room", "The Fort"}},
+        {mn::kSelectionAssault,
+         Assault,
+         {"Buggy Duo   ", "Tank Trio ", "One-of-a-kind ", "Bathroom Dash  "}},
+        {mn::kSelectionVersus,
+         Versus,
+         {"Big Bathroom", "Small Bathroom", "Big Bedroom", "Small Bedroom", "Hidden Smile",
+          "The Fort", "Four Corners"}},
+    };
+    for (const Levels& levels : kLevelSelectors) {
         SCOPED_TRACE(levels.menu);
         const auto* selector =
             Typed<OptionSelectorWidget>(levels.menu, LevelSelectorIds.GetId(levels.menu));
@@ -283,12 +388,26 @@ TEST_F(MenuCatalogueTest, SelectorsStartOnTheirFirstChoiceAndListEveryLevelOfThe
         for (const LevelEntry& level : LevelCatalogue()) inList += level.mode == levels.mode;
         EXPECT_EQ(selector->count, inList);
         EXPECT_EQ(selector->selectedIndex, 0);
-        EXPECT_EQ(selector->options.at(0), levels.first);
-        const auto* vehicle =
-            Typed<ModelSelectorWidget>(levels.menu, VehicleSelectorIds.GetId(levels.menu));
+        EXPECT_EQ(selector->options, levels.labels);
+    }
+    // The vehicle choice is the index into the vehicle list: each name over its own model.
+    const std::vector<std::string> names = {"Davavod Tank ", "Dovevevuzu Buggy",
+                                            "Vavedodev Gremlin", "Diveroruz Lancer"};
+    const std::vector<std::string> models = {
+        "./RESOURCES/Art/Models/tank.ms3d", "./RESOURCES/Art/Models/buggy.ms3d",
+        "./RESOURCES/Art/Models/ufo.ms3d", "./RESOURCES/Art/Models/lancer.ms3d"};
+    std::vector<const ModelSelectorWidget*> vehicleSelectors;
+    for (const char* menu : {mn::kSelectionStory, mn::kSelectionBattle, mn::kSelectionAssault,
+                             mn::kSelectionVersus, mn::kSelectionSurvival})
+        vehicleSelectors.push_back(
+            Typed<ModelSelectorWidget>(menu, VehicleSelectorIds.GetId(menu)));
+    vehicleSelectors.push_back(Typed<ModelSelectorWidget>(
+        mn::kSelectionVersus, SecondVehicleSelectorIds.GetId(mn::kSelectionVersus)));
+    for (const ModelSelectorWidget* vehicle : vehicleSelectors) {
         ASSERT_NE(vehicle, nullptr);
         EXPECT_EQ(vehicle->selectedIndex, 0);
-        EXPECT_EQ(vehicle->labels.at(0), "Davavod Tank ");
+        EXPECT_EQ(vehicle->labels, names);
+        EXPECT_EQ(vehicle->modelFiles, models);
     }
     const auto* difficulty =
         Typed<OptionSelectorWidget>(mn::kOptions, AIDifficultyIds.GetId(mn::kOptions));
@@ -309,11 +428,40 @@ TEST_F(MenuCatalogueTest, StatisticsPrintTheMissionRecordAsItStands) {
         EXPECT_EQ(line(popup, "Hit Ratio: %i/100"), "Hit Ratio: 0/100");
     }
     EXPECT_EQ(line(mn::kLoseDisplay, "Shots fired: %i"), "missing");
+    // Each line prints its own number of the record.
     MissionStats.shotsFired = 42;
+    MissionStats.specialsUsed = 3;
+    MissionStats.hitRatio = 57;
+    MissionStats.damageTaken = 18;
     MissionStats.energyUsed = 7;
-    EXPECT_EQ(line(mn::kWinDisplay, "Shots fired: %i"), "Shots fired: 42");
-    EXPECT_EQ(line(mn::kCongratsDisplay, "Energy Used: %i  "), "Energy Used: 7  ");
+    for (const char* popup : {mn::kWinDisplay, mn::kBattleWinDisplay, mn::kCongratsDisplay}) {
+        SCOPED_TRACE(popup);
+        EXPECT_EQ(line(popup, "Shots fired: %i"), "Shots fired: 42");
+        EXPECT_EQ(line(popup, "Specials used: %i"), "Specials used: 3");
+        EXPECT_EQ(line(popup, "Hit Ratio: %i/100"), "Hit Ratio: 57/100");
+        EXPECT_EQ(line(popup, "Damage Taken: %i "), "Damage Taken: 18 ");
+        EXPECT_EQ(line(popup, "Energy Used: %i  "), "Energy Used: 7  ");
+    }
     MissionStats = MissionStatistics{};
+}
+
+// The bar frames sit lower in full screen, where the HUD's rows do too; the panels stay.
+TEST_F(MenuCatalogueTest, HudBarFramesDropInFullScreenOnly) {
+    for (const bool fullscreen : {true, false}) {
+        SCOPED_TRACE(fullscreen ? "full screen" : "window");
+        menuSystem.Shutdown();
+        ResetWidgetIds();
+        BuildLevelScreen(1024, 768, fullscreen);
+        const int drop = fullscreen ? 25 : 0;
+        auto y = [](const WidgetIdMap& ids) {
+            const Widget* widget = menuSystem.FindWidget(ids.GetId(mn::kLevelScreen));
+            return widget ? widget->y : -1;
+        };
+        EXPECT_EQ(y(HealthBarIds), 768 - 48 + drop);
+        EXPECT_EQ(y(EnergyBarIds), 768 - 48 + drop);
+        EXPECT_EQ(y(LeftHudPanelIds), 768 - 82);
+        EXPECT_EQ(y(RightHudPanelIds), 768 - 82);
+    }
 }
 
 // The front end walked with the mouse: each step clicks one caption on the current menu.
