@@ -192,6 +192,28 @@ TEST_F(FlowScenario, TheIntroScreensLeadToTheMainMenuWithTheStepsQueued) {
     EXPECT_EQ(Steps(mn::kUnloadingScreen), 1u);
 }
 
+TEST_F(FlowScenario, UntouchedTheIntroScreensStayTwoSecondsAndTheMenuLoadingATenth) {
+    // The 10 ms frames a screen shows from the end of its fade in to the start of its fade out.
+    const auto framesShown = [&] {
+        FramesWhileFading();
+        int frames = 0;
+        for (; frames < 1000 && !menuSystem.IsTransitioning(); ++frames) Frame();
+        return frames;
+    };
+    const struct {
+        const char* menu;
+        int frames;
+    } screens[] = {{mn::kIntro, 200}, {mn::kTeamIntro, 200}, {mn::kMenuLoading, 10}};
+    for (const auto& screen : screens) {
+        FramesWhileFading();
+        ASSERT_EQ(menuSystem.GetCurrentMenuName(), screen.menu);
+        // Two frames more: the one that arms the alarm, and the one whose menu step starts
+        // the fade once the alarm has rung.
+        EXPECT_EQ(framesShown(), screen.frames + 2) << screen.menu;
+    }
+    ToMainMenu();
+}
+
 TEST_F(FlowScenario, BattleIsFoughtToItsResultPopupAndLeftForTheSelectionMenu) {
     std::srand(11);
     EnterLevel(kToBattle, mn::kSelectionBattle);
