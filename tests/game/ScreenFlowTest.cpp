@@ -228,6 +228,22 @@ TEST_F(LevelOver, VersusBothAtZeroInOneFrameIsDecided) {
     EXPECT_EQ(MissionStats.damageTaken, 0);
 }
 
+// Either player alone at zero decides a Versus level; the rules decide afresh each frame,
+// so that the same level read again with both standing is not over.
+TEST_F(LevelOver, VersusIsDecidedByEitherPlayerAtZeroEachFrameAnew) {
+    Start(Versus, "12");
+    const struct {
+        int one, two;
+        bool over;
+    } frames[] = {{30, 30, false}, {0, 30, true}, {1, 30, false}, {30, 0, true}, {30, 1, false}};
+    for (const auto& frame : frames) {
+        vehicles[0]->SetHitPoints(frame.one);
+        vehicles[1]->SetHitPoints(frame.two);
+        LevelFrame();
+        EXPECT_EQ(application.IsLevelOver(), frame.over) << frame.one << " " << frame.two;
+    }
+}
+
 TEST_F(LevelOver, ALevelWithoutOpponentsIsNeverDecided) {
     Start(Assault, "1");
     vehicles[0]->SetHitPoints(0);
