@@ -311,7 +311,7 @@ void DestroyEnemies() {
         application.GetEnemy(i)->TakeDamage(application.GetEnemy(i)->GetHitPoints());
 }
 
-TEST_F(FlowScenario, StoryRestartsAWonLevelAndGoesOnFromItsNextLevelButton) {
+TEST_F(FlowScenario, StoryRestartsAWonLevelGoesOnFromItsNextLevelButtonAndReplaysALoss) {
     std::srand(2);
     EnterLevel(kToStory, mn::kSelectionStory);
     ASSERT_EQ(application.GetGameMode(), Story);
@@ -335,6 +335,16 @@ TEST_F(FlowScenario, StoryRestartsAWonLevelAndGoesOnFromItsNextLevelButton) {
     FramesUntilPopup();
     ASSERT_EQ(menuSystem.GetPopupMenuName(), mn::kWinDisplay);
     ReplayThroughUnloading("Next Level");
+    EXPECT_EQ(application.GetCurrentLevel(), files + "Story2.txt");
+    EXPECT_EQ(application.GetStoryLevel(), 1);
+    EXPECT_FALSE(application.IsLevelWon());
+
+    // Lost after the win before it: "Replay Level" plays this level again.
+    Vehicle* playerOne = application.GetPlayer(0);
+    playerOne->TakeDamage(playerOne->GetHitPoints());
+    FramesUntilPopup();
+    ASSERT_EQ(menuSystem.GetPopupMenuName(), mn::kLoseDisplay);
+    ReplayThroughUnloading("Replay Level");
     EXPECT_EQ(application.GetCurrentLevel(), files + "Story2.txt");
     EXPECT_EQ(application.GetStoryLevel(), 1);
 }
