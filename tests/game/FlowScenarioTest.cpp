@@ -349,6 +349,33 @@ TEST_F(FlowScenario, StoryRestartsAWonLevelGoesOnFromItsNextLevelButtonAndReplay
     EXPECT_EQ(application.GetStoryLevel(), 1);
 }
 
+// Every result popup's replay button leads back into the level, the win's on the last level
+// of the list too; the list here is one level long.
+TEST_F(FlowScenario, EachResultPopupsReplayButtonPlaysTheLevelAgain) {
+    application.ClearLevelLists();
+    application.AddLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\Bathroom1.txt", Battle);
+    EnterLevel(kToBattle, mn::kSelectionBattle);
+    const struct {
+        const char* popup;
+        bool won;
+    } rows[] = {{mn::kLoseDisplay, false},
+                {mn::kDrawDisplay, false},
+                {mn::kP1Win, false},
+                {mn::kP2Win, false},
+                {mn::kBattleWinDisplay, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.popup);
+        application.SetLevelWon(row.won);
+        ASSERT_EQ(application.IsLastLevel(), row.won);
+        menuSystem.SetPopupMenu(row.popup, true);
+        Click("Replay Level");
+        ASSERT_TRUE(FramesUntil(mn::kUnloadingScreen, 100));
+        ASSERT_TRUE(FramesUntil(mn::kLoadingScreen, 200));
+        ToLevelScreen();
+        ASSERT_NE(application.GetPlayer(0), nullptr);
+    }
+}
+
 TEST_F(FlowScenario, VersusPlayersFightToAResult) {
     std::srand(3);
     EnterLevel(kToVersus, mn::kSelectionVersus);
