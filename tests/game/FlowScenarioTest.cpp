@@ -23,6 +23,8 @@
 #include "tests/game/GlobalsFixture.h"
 #include "ui/GameFonts.h"
 #include "ui/LoadingScreenWidget.h"
+#include "ui/ModelSelectorWidget.h"
+#include "ui/OptionSelectorWidget.h"
 #include "ui/RecordingCanvas.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
@@ -374,6 +376,25 @@ TEST_F(FlowScenario, EachResultPopupsReplayButtonPlaysTheLevelAgain) {
         ToLevelScreen();
         ASSERT_NE(application.GetPlayer(0), nullptr);
     }
+}
+
+// The level starts with what the menus hold: the options menu's difficulty and each player's
+// vehicle on the selection menu.
+TEST_F(FlowScenario, TheLevelStartsWithTheOptionsDifficultyAndEachPlayersVehicle) {
+    ToMainMenu();
+    static_cast<OptionSelectorWidget*>(menuSystem.FindWidget(AIDifficultyIds.GetId(mn::kOptions)))
+        ->selectedIndex = 3;  // Easy
+    static_cast<ModelSelectorWidget*>(
+        menuSystem.FindWidget(VehicleSelectorIds.GetId(mn::kSelectionVersus)))
+        ->selectedIndex = 1;  // the buggy
+    static_cast<ModelSelectorWidget*>(
+        menuSystem.FindWidget(SecondVehicleSelectorIds.GetId(mn::kSelectionVersus)))
+        ->selectedIndex = 3;  // the lancer
+    EnterLevel(kToVersus, mn::kSelectionVersus);
+    EXPECT_FLOAT_EQ(world.GetAIDifficulty(), 0.25f);
+    ASSERT_NE(application.GetPlayer(1), nullptr);
+    EXPECT_EQ(application.GetPlayer(0)->GetName(), "Dovevevuzu Grav Buggy");
+    EXPECT_EQ(application.GetPlayer(1)->GetName(), "Diveroruz Lancer");
 }
 
 TEST_F(FlowScenario, VersusPlayersFightToAResult) {

@@ -157,6 +157,16 @@ TEST_F(LevelStart, ARefusedLevelPutsTheCursorsBackAtTheStart) {
     EXPECT_EQ(world.GetPlayerOne(), nullptr);
 }
 
+// The loading screen's step reads the menus' selectors; one that is missing reads as its
+// first entry: the tank and the Medium difficulty.
+TEST_F(LevelStart, WithoutItsSelectorsALevelStartsWithTheirFirstEntries) {
+    Levels(Battle, {"Bathroom1.txt"});
+    LoadLevelCallback();
+    ASSERT_NE(application.GetPlayer(0), nullptr);
+    EXPECT_EQ(application.GetPlayer(0)->GetName(), "Davavod Tank");
+    EXPECT_FLOAT_EQ(world.GetAIDifficulty(), 0.5f);
+}
+
 // Leaving for the selection menu puts the cursors back at the start; leaving for the loading
 // screen keeps them, so that the same level is played again.
 TEST_F(LevelStart, LeavingForTheMenuPutsTheCursorsBackAndAReplayKeepsThem) {
