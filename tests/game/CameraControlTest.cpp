@@ -119,6 +119,22 @@ TEST_F(CameraStep, TheDefeatOrbitTurnsAQuarterRadianASecondFromTwo) {
     EXPECT_EQ(application.GetCameraMode(), DefeatCamera);
     EXPECT_FALSE(application.IsCrosshairShown());
     EXPECT_FLOAT_EQ(application.GetDefeatCameraAngle(), kDefeatOrbitStart + 2 * 0.5f * 0.25f);
+    // Once the opponents are gone too, the view stands still where it was.
+    enemy.SetHitPoints(0);
+    Frame();
+    EXPECT_EQ(application.GetCameraMode(), DefeatCamera);
+    EXPECT_FLOAT_EQ(application.GetDefeatCameraAngle(), kDefeatOrbitStart + 2 * 0.5f * 0.25f);
+}
+
+TEST_F(CameraStep, TheInGameMenuHidesTheCrosshairOfTheChaseView) {
+    menuSystem.EnsureMenu(mn::kInGameMenu);
+    menuSystem.AddChildMenu(mn::kLevelScreen, mn::kInGameMenu);
+    Frame();
+    ASSERT_TRUE(application.IsCrosshairShown());
+    menuSystem.SetPopupMenu(mn::kInGameMenu, true);
+    Frame();
+    EXPECT_EQ(application.GetCameraMode(), ChaseCamera);
+    EXPECT_FALSE(application.IsCrosshairShown());
 }
 
 }  // namespace
