@@ -397,6 +397,50 @@ TEST_F(FlowScenario, TheLevelStartsWithTheOptionsDifficultyAndEachPlayersVehicle
     EXPECT_EQ(application.GetPlayer(1)->GetName(), "Diveroruz Lancer");
 }
 
+// The HUD waits for the level screen's fade in to end; Assault's counter then counts the
+// computer vehicles still standing.
+TEST_F(FlowScenario, TheHudShowsOnceTheLevelHasFadedInAndAssaultCountsWhoStands) {
+    ToSelection({"Single-Player", "Assault Mode "}, mn::kSelectionAssault);
+    ClickStart();
+    ASSERT_TRUE(FramesUntil(mn::kLevelScreen, 200));
+    ASSERT_TRUE(menuSystem.IsTransitioning());
+    const auto drewCounter = [&] {
+        const std::vector<std::string> texts = canvas.Texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Remaining: ", 0) == 0; });
+    };
+    while (menuSystem.IsTransitioning()) {
+        canvas.Clear();
+        Frame();
+        if (menuSystem.IsTransitioning()) {
+            EXPECT_FALSE(drewCounter());
+        }
+    }
+    int standing = 0;
+    while (standing < 5 && application.GetEnemy(standing)) ++standing;
+    ASSERT_GE(standing, 2);
+    canvas.Clear();
+    Frame();
+    EXPECT_TRUE(Drew("Remaining: " + std::to_string(standing)));
+    application.GetEnemy(1)->TakeDamage(application.GetEnemy(1)->GetHitPoints());
+    canvas.Clear();
+    Frame();
+    EXPECT_TRUE(Drew("Remaining: " + std::to_string(standing - 1)));
+}
+
+// Versus names both players in the panels, and tags each vehicle in the scene.
+TEST_F(FlowScenario, VersusNamesBothPlayersAndTagsTheirVehiclesInTheScene) {
+    EnterLevel(kToVersus, mn::kSelectionVersus);
+    ASSERT_NE(application.GetPlayer(1), nullptr);
+    canvas.Clear();
+    Frame();
+    std::vector<std::string> inScene;
+    for (const RecordingCanvas::Call& call : canvas.Of(RecordingCanvas::Kind::Text3D))
+        inScene.push_back(call.text);
+    EXPECT_EQ(inScene, (std::vector<std::string>{"Player 1", "Player 2"}));
+    EXPECT_TRUE(Drew(application.GetPlayer(1)->GetName() + " (player 2)"));
+}
+
 TEST_F(FlowScenario, VersusPlayersFightToAResult) {
     std::srand(3);
     EnterLevel(kToVersus, mn::kSelectionVersus);
