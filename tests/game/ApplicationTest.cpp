@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/FileLoader.h"
 #include "game/MenuNames.h"
 #include "tests/game/GlobalsFixture.h"
+#include "world/GameEntity.h"
+#include "world/Vehicle.h"
 
 namespace {
 
@@ -192,6 +195,32 @@ TEST_F(ApplicationTest, ShutdownReleasesTheContextBeforeTheWindowAndTwiceHarmles
     fileLoader.ReleaseModelLoader();
     EXPECT_EQ(fake.display.windowsDestroyed, 1);
     EXPECT_EQ(fake.display.contextsDestroyed, 1);
+}
+
+// The fixtures start every case from ResetGlobals, so what it misses leaks from one case into
+// the next in a shuffled run.
+TEST_F(ApplicationTest, ResetGlobalsBringsBackTheProgramStart) {
+    world.time = 12.5f;
+    world.updateList.push_back(world.Adopt(std::make_unique<GameEntity>("crate")));
+    auto player = std::make_unique<Vehicle>();
+    world.playerOneVehicle = player.get();
+    world.updateList.push_back(world.Adopt(std::move(player)));
+    window.SetKeyPressed(true);
+    window.SetMouseClicked(true);
+    inputState.keys[4] = 1;
+    MissionStats.shotsFired = 4;
+    fake.clock.AdvanceSeconds(1.0);
+    frameTimer.Update();
+
+    ResetGlobals();
+    EXPECT_EQ(world.time, 0.0f);
+    EXPECT_TRUE(world.updateList.empty());
+    EXPECT_EQ(world.GetPlayerOne(), nullptr);
+    EXPECT_FALSE(window.WasKeyPressed());
+    EXPECT_FALSE(window.WasMouseClicked());
+    EXPECT_EQ(inputState.keys[4], 0);
+    EXPECT_EQ(MissionStats.shotsFired, 0);
+    EXPECT_EQ(frameTimer.GetDeltaTime(), 0.0f);
 }
 
 int menuBuilds = 0;
