@@ -126,6 +126,22 @@ TEST_F(CameraStep, TheDefeatOrbitTurnsAQuarterRadianASecondFromTwo) {
     EXPECT_FLOAT_EQ(application.GetDefeatCameraAngle(), kDefeatOrbitStart + 2 * 0.5f * 0.25f);
 }
 
+// A level that ends while seen from above or from the front orbits from the same place.
+TEST_F(CameraStep, FromAnyViewTheDefeatOrbitStartsAtTwo) {
+    for (CameraMode view : {TopDownCamera, FrontCamera}) {
+        application.ResetLevelState();
+        playerOne.SetHitPoints(10);
+        world.collisionList = {&playerOne, &enemy};
+        application.TakeVehicleSlots(0);
+        world.collisionList.clear();
+        application.SetCameraMode(view);
+        Frame();
+        playerOne.SetHitPoints(0);
+        Frame();
+        EXPECT_FLOAT_EQ(application.GetDefeatCameraAngle(), 2.0f + 0.5f * 0.25f) << view;
+    }
+}
+
 TEST_F(CameraStep, TheInGameMenuHidesTheCrosshairOfTheChaseView) {
     menuSystem.EnsureMenu(mn::kInGameMenu);
     menuSystem.AddChildMenu(mn::kLevelScreen, mn::kInGameMenu);

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/FileLoader.h"
+#include "app/InputState.h"
 #include "game/LevelLoading.h"
+#include "game/MenuNames.h"
 #include "tests/app/TempDir.h"
 #include "tests/game/GlobalsFixture.h"
 #include "world/GameEntity.h"
@@ -165,6 +167,73 @@ TEST_F(LevelStart, WithoutItsSelectorsALevelStartsWithTheirFirstEntries) {
     ASSERT_NE(application.GetPlayer(0), nullptr);
     EXPECT_EQ(application.GetPlayer(0)->GetName(), "Davavod Tank");
     EXPECT_FLOAT_EQ(world.GetAIDifficulty(), 0.5f);
+}
+
+// Each field of the level state as a fresh one has it.
+void ExpectFresh(const LevelState& state) {
+    const LevelState fresh;
+    for (int slot = 0; slot < kPlayerSlots; ++slot) EXPECT_EQ(state.players[slot], nullptr);
+    for (int slot = 0; slot < kEnemySlots; ++slot) EXPECT_EQ(state.enemies[slot], nullptr);
+    EXPECT_EQ(state.chosenVehicle, fresh.chosenVehicle);
+    EXPECT_EQ(state.survivalKills, fresh.survivalKills);
+    EXPECT_EQ(state.cameraMode, fresh.cameraMode);
+    EXPECT_EQ(state.defeatCameraAngle, fresh.defeatCameraAngle);
+    EXPECT_EQ(state.levelOver, fresh.levelOver);
+    EXPECT_EQ(state.resultsPending, fresh.resultsPending);
+    EXPECT_EQ(state.inGameMenu.GetSavedPopup(), fresh.inGameMenu.GetSavedPopup());
+}
+
+// Whatever a level went through, the next starts from a fresh level state: a start makes one
+// (and is not won), and so does a leave.
+TEST_F(LevelStart, EveryFieldOfTheLevelStateStartsFreshAtAStartAndAtALeave) {
+    namespace mn = menunames;
+    for (const char* menu : {mn::kLevelScreen, mn::kLoseDisplay, mn::kInGameMenu})
+        menuSystem.EnsureMenu(menu);
+    menuSystem.AddChildMenu(mn::kLevelScreen, mn::kLoseDisplay);
+    menuSystem.AddChildMenu(mn::kLevelScreen, mn::kInGameMenu);
+    menuSystem.SetCurrentMenu(mn::kLevelScreen);
+    const struct {
+        const char* name;
+        void (*fresh)();
+    } ways[] = {{"start", [] { application.ResetLevelState(); }},
+                {"leave", [] { application.EndLevel(LeaveButton::Replay); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Levels(Survival, {"DiningRoom.txt"});
+        ASSERT_TRUE(application.StartLevel(0, kMedium, 2, 0, false));
+        // A kill, then player one's end: decided, the defeat orbit turning, results pending.
+        application.GetEnemy(0)->TakeDamage(application.GetEnemy(0)->GetHitPoints());
+        application.ApplyLevelRules();
+        application.GetPlayer(0)->TakeDamage(application.GetPlayer(0)->GetHitPoints());
+        application.ApplyLevelRules();
+        for (int i = 0; i < 2; ++i) {
+            fake.clock.AdvanceSeconds(0.5);
+            frameTimer.Update();
+            application.UpdateCamera();
+        }
+        application.SetResultsPending(true);
+        // Escape over the result popup: the in-game menu remembers it.
+        menuSystem.SetPopupMenu(mn::kLoseDisplay, true);
+        inputState.keys[ESCAPE] = 1;
+        application.UpdateResults();
+        inputState.keys[ESCAPE] = 0;
+        application.SetLevelWon(true);
+        const LevelState& state = application.GetLevelState();
+        ASSERT_EQ(state.survivalKills, 1);
+        ASSERT_TRUE(state.levelOver);
+        ASSERT_EQ(state.cameraMode, DefeatCamera);
+        ASSERT_GT(state.defeatCameraAngle, kDefeatOrbitStart);
+        ASSERT_EQ(state.inGameMenu.GetSavedPopup(), mn::kLoseDisplay);
+
+        way.fresh();
+        ExpectFresh(application.GetLevelState());
+        application.EndLevel(LeaveButton::Other);
+    }
+    // The start also forgets the win; the leave keeps it for what follows (tested above).
+    Levels(Battle, {"Bathroom1.txt"});
+    application.SetLevelWon(true);
+    ASSERT_TRUE(application.StartLevel(0, kMedium, 0, 0, false));
+    EXPECT_FALSE(application.IsLevelWon());
 }
 
 // Leaving for the selection menu puts the cursors back at the start; leaving for the loading
