@@ -1,8 +1,9 @@
 // Level start and leave on shipped levels, through the Application's own two steps: which
-// level is built, which computer vehicles it brings and at what difficulty, and where the
-// level cursors stand afterwards.
+// level is built, which computer vehicles it brings and at what difficulty, where the level
+// cursors stand afterwards, and that nothing of a level's state reaches the next.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
