@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/FileLoader.h"
+#include "game/MenuNames.h"
 #include "tests/game/GlobalsFixture.h"
+#include "world/GameEntity.h"
+#include "world/Vehicle.h"
 
 namespace {
 
@@ -191,6 +195,97 @@ TEST_F(ApplicationTest, ShutdownReleasesTheContextBeforeTheWindowAndTwiceHarmles
     fileLoader.ReleaseModelLoader();
     EXPECT_EQ(fake.display.windowsDestroyed, 1);
     EXPECT_EQ(fake.display.contextsDestroyed, 1);
+}
+
+// The fixtures start every case from ResetGlobals, so what it misses leaks from one case into
+// the next in a shuffled run.
+TEST_F(ApplicationTest, ResetGlobalsBringsBackTheProgramStart) {
+    world.time = 12.5f;
+    world.updateList.push_back(world.Adopt(std::make_unique<GameEntity>("crate")));
+    auto player = std::make_unique<Vehicle>();
+    world.playerOneVehicle = player.get();
+    world.updateList.push_back(world.Adopt(std::move(player)));
+    window.SetKeyPressed(true);
+    window.SetMouseClicked(true);
+    inputState.keys[4] = 1;
+    MissionStats.shotsFired = 4;
+    fake.clock.AdvanceSeconds(1.0);
+    frameTimer.Update();
+
+    ResetGlobals();
+    EXPECT_EQ(world.time, 0.0f);
+    EXPECT_TRUE(world.updateList.empty());
+    EXPECT_EQ(world.GetPlayerOne(), nullptr);
+    EXPECT_FALSE(window.WasKeyPressed());
+    EXPECT_FALSE(window.WasMouseClicked());
+    EXPECT_EQ(inputState.keys[4], 0);
+    EXPECT_EQ(MissionStats.shotsFired, 0);
+    EXPECT_EQ(frameTimer.GetDeltaTime(), 0.0f);
+}
+
+int menuBuilds = 0;
+int introBuilds = 0;
+void CountMenuBuild() {
+    ++menuBuilds;
+}
+void CountIntroBuild() {
+    ++introBuilds;
+}
+
+// Reset takes the Application back to its state at construction, so that a second run in the
+// same process starts as the first did.
+TEST_F(ApplicationTest, ResetBringsBackTheStateAtConstruction) {
+    namespace mn = menunames;
+    // A run that got somewhere: a Story list two levels in and won, a selection page, the
+    // in-game menu over a level, and both builders.
+    application.AddLevel("One.txt", Story);
+    application.AddLevel("Two.txt", Story);
+    for (const char* menu : {mn::kSelectionStory, mn::kLevelScreen, mn::kInGameMenu})
+        menuSystem.EnsureMenu(menu);
+    menuSystem.AddChildMenu(mn::kLevelScreen, mn::kInGameMenu);
+    menuSystem.SetCurrentMenu(mn::kSelectionStory);
+    application.UpdateScreens(false);
+    application.NextLevel(true);
+    application.NextLevel(false);
+    application.SetLevelWon(true);
+    menuSystem.SetCurrentMenu(mn::kLevelScreen);
+    menuSystem.SetPopupMenu(mn::kInGameMenu, true);
+    application.UpdateCamera();
+    application.SetCameraMode(DefeatCamera);
+    application.SetResultsPending(true);
+    application.SetMenuBuilder(CountMenuBuild);
+    application.SetIntroBuilder(CountIntroBuild);
+    ASSERT_EQ(application.GetGameMode(), Story);
+    ASSERT_EQ(application.GetVehiclePage(), mn::kSelectionStory);
+    ASSERT_EQ(application.GetStoryLevel(), 1);
+    ASSERT_FALSE(application.IsCrosshairShown());
+
+    application.Reset();
+    const Application fresh;
+    EXPECT_EQ(application.GetGameMode(), fresh.GetGameMode());
+    EXPECT_EQ(application.GetVehiclePage(), fresh.GetVehiclePage());
+    EXPECT_EQ(application.GetStoryLevel(), fresh.GetStoryLevel());
+    EXPECT_EQ(application.IsLevelWon(), fresh.IsLevelWon());
+    EXPECT_EQ(application.IsCrosshairShown(), fresh.IsCrosshairShown());
+    EXPECT_EQ(application.GetCameraMode(), fresh.GetCameraMode());
+    EXPECT_EQ(application.IsResultsPending(), fresh.IsResultsPending());
+    for (int mode = 0; mode < kGameModes; ++mode)
+        EXPECT_TRUE(application.GetLevelList(mode).empty()) << mode;
+    // Neither builder of the run before is called again: not at start-up, nor behind the
+    // menu-loading screen.
+    menuBuilds = introBuilds = 0;
+    application.Init();
+    menuSystem.EnsureMenu(mn::kMenuLoading);
+    menuSystem.SetCurrentMenu(mn::kMenuLoading);
+    for (int i = 0; i < 3; ++i) {
+        fake.clock.AdvanceSeconds(0.125);
+        frameTimer.Update();
+        application.UpdateScreens(false);
+    }
+    EXPECT_EQ(introBuilds, 0);
+    EXPECT_EQ(menuBuilds, 0);
+    // The Story list of the run before is gone; start-up's own lists are back.
+    EXPECT_EQ(application.GetLevelList(Story).size(), 6u);
 }
 
 }  // namespace

@@ -119,6 +119,38 @@ TEST_F(CameraStep, TheDefeatOrbitTurnsAQuarterRadianASecondFromTwo) {
     EXPECT_EQ(application.GetCameraMode(), DefeatCamera);
     EXPECT_FALSE(application.IsCrosshairShown());
     EXPECT_FLOAT_EQ(application.GetDefeatCameraAngle(), kDefeatOrbitStart + 2 * 0.5f * 0.25f);
+    // Once the opponents are gone too, the view stands still where it was.
+    enemy.SetHitPoints(0);
+    Frame();
+    EXPECT_EQ(application.GetCameraMode(), DefeatCamera);
+    EXPECT_FLOAT_EQ(application.GetDefeatCameraAngle(), kDefeatOrbitStart + 2 * 0.5f * 0.25f);
+}
+
+// A level that ends while seen from above or from the front orbits from the same place.
+TEST_F(CameraStep, FromAnyViewTheDefeatOrbitStartsAtTwo) {
+    for (CameraMode view : {TopDownCamera, FrontCamera}) {
+        application.ResetLevelState();
+        playerOne.SetHitPoints(10);
+        world.collisionList = {&playerOne, &enemy};
+        application.TakeVehicleSlots(0);
+        world.collisionList.clear();
+        application.SetCameraMode(view);
+        Frame();
+        playerOne.SetHitPoints(0);
+        Frame();
+        EXPECT_FLOAT_EQ(application.GetDefeatCameraAngle(), 2.0f + 0.5f * 0.25f) << view;
+    }
+}
+
+TEST_F(CameraStep, TheInGameMenuHidesTheCrosshairOfTheChaseView) {
+    menuSystem.EnsureMenu(mn::kInGameMenu);
+    menuSystem.AddChildMenu(mn::kLevelScreen, mn::kInGameMenu);
+    Frame();
+    ASSERT_TRUE(application.IsCrosshairShown());
+    menuSystem.SetPopupMenu(mn::kInGameMenu, true);
+    Frame();
+    EXPECT_EQ(application.GetCameraMode(), ChaseCamera);
+    EXPECT_FALSE(application.IsCrosshairShown());
 }
 
 }  // namespace

@@ -108,11 +108,12 @@ TEST_F(BarPassTest, TwiceAFrameExceptFromStraightAbove) {
 }
 
 TEST_F(BarPassTest, EachBarShowsItsOwnVehiclesShare) {
-    Enemies({30, 15, 6});
+    // All five slots taken, so that the last slot's bars are seen too.
+    Enemies({30, 15, 6, 24, 3});
     application.SetCameraMode(ChaseCamera);
     DrawnInAFrame();
-    const float health[] = {1.0f, 0.5f, 0.2f};
-    for (int i = 0; i < 3; ++i) {
+    const float health[] = {1.0f, 0.5f, 0.2f, 0.8f, 0.1f};
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const ParticleSystem& full = *application.GetHealthBar(i)->GetSystem(0);
         EXPECT_FLOAT_EQ(application.GetHealthBar(i)->GetSystem(1)->GetLength(),

@@ -23,6 +23,8 @@
 #include "tests/game/GlobalsFixture.h"
 #include "ui/GameFonts.h"
 #include "ui/LoadingScreenWidget.h"
+#include "ui/ModelSelectorWidget.h"
+#include "ui/OptionSelectorWidget.h"
 #include "ui/RecordingCanvas.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
@@ -192,6 +194,28 @@ TEST_F(FlowScenario, TheIntroScreensLeadToTheMainMenuWithTheStepsQueued) {
     EXPECT_EQ(Steps(mn::kUnloadingScreen), 1u);
 }
 
+TEST_F(FlowScenario, UntouchedTheIntroScreensStayTwoSecondsAndTheMenuLoadingATenth) {
+    // The 10 ms frames a screen shows from the end of its fade in to the start of its fade out.
+    const auto framesShown = [&] {
+        FramesWhileFading();
+        int frames = 0;
+        for (; frames < 1000 && !menuSystem.IsTransitioning(); ++frames) Frame();
+        return frames;
+    };
+    const struct {
+        const char* menu;
+        int frames;
+    } screens[] = {{mn::kIntro, 200}, {mn::kTeamIntro, 200}, {mn::kMenuLoading, 10}};
+    for (const auto& screen : screens) {
+        FramesWhileFading();
+        ASSERT_EQ(menuSystem.GetCurrentMenuName(), screen.menu);
+        // Two frames more: the one that arms the alarm, and the one whose menu step starts
+        // the fade once the alarm has rung.
+        EXPECT_EQ(framesShown(), screen.frames + 2) << screen.menu;
+    }
+    ToMainMenu();
+}
+
 TEST_F(FlowScenario, BattleIsFoughtToItsResultPopupAndLeftForTheSelectionMenu) {
     std::srand(11);
     EnterLevel(kToBattle, mn::kSelectionBattle);
@@ -289,7 +313,7 @@ void DestroyEnemies() {
         application.GetEnemy(i)->TakeDamage(application.GetEnemy(i)->GetHitPoints());
 }
 
-TEST_F(FlowScenario, StoryRestartsAWonLevelAndGoesOnFromItsNextLevelButton) {
+TEST_F(FlowScenario, StoryRestartsAWonLevelGoesOnFromItsNextLevelButtonAndReplaysALoss) {
     std::srand(2);
     EnterLevel(kToStory, mn::kSelectionStory);
     ASSERT_EQ(application.GetGameMode(), Story);
@@ -315,6 +339,106 @@ TEST_F(FlowScenario, StoryRestartsAWonLevelAndGoesOnFromItsNextLevelButton) {
     ReplayThroughUnloading("Next Level");
     EXPECT_EQ(application.GetCurrentLevel(), files + "Story2.txt");
     EXPECT_EQ(application.GetStoryLevel(), 1);
+    EXPECT_FALSE(application.IsLevelWon());
+
+    // Lost after the win before it: "Replay Level" plays this level again.
+    Vehicle* playerOne = application.GetPlayer(0);
+    playerOne->TakeDamage(playerOne->GetHitPoints());
+    FramesUntilPopup();
+    ASSERT_EQ(menuSystem.GetPopupMenuName(), mn::kLoseDisplay);
+    ReplayThroughUnloading("Replay Level");
+    EXPECT_EQ(application.GetCurrentLevel(), files + "Story2.txt");
+    EXPECT_EQ(application.GetStoryLevel(), 1);
+}
+
+// Every result popup's replay button leads back into the level, the win's on the last level
+// of the list too; the list here is one level long.
+TEST_F(FlowScenario, EachResultPopupsReplayButtonPlaysTheLevelAgain) {
+    application.ClearLevelLists();
+    application.AddLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\Bathroom1.txt", Battle);
+    EnterLevel(kToBattle, mn::kSelectionBattle);
+    const struct {
+        const char* popup;
+        bool won;
+    } rows[] = {{mn::kLoseDisplay, false},
+                {mn::kDrawDisplay, false},
+                {mn::kP1Win, false},
+                {mn::kP2Win, false},
+                {mn::kBattleWinDisplay, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.popup);
+        application.SetLevelWon(row.won);
+        ASSERT_EQ(application.IsLastLevel(), row.won);
+        menuSystem.SetPopupMenu(row.popup, true);
+        Click("Replay Level");
+        ASSERT_TRUE(FramesUntil(mn::kUnloadingScreen, 100));
+        ASSERT_TRUE(FramesUntil(mn::kLoadingScreen, 200));
+        ToLevelScreen();
+        ASSERT_NE(application.GetPlayer(0), nullptr);
+    }
+}
+
+// The level starts with what the menus hold: the options menu's difficulty and each player's
+// vehicle on the selection menu.
+TEST_F(FlowScenario, TheLevelStartsWithTheOptionsDifficultyAndEachPlayersVehicle) {
+    ToMainMenu();
+    static_cast<OptionSelectorWidget*>(menuSystem.FindWidget(AIDifficultyIds.GetId(mn::kOptions)))
+        ->selectedIndex = 3;  // Easy
+    static_cast<ModelSelectorWidget*>(
+        menuSystem.FindWidget(VehicleSelectorIds.GetId(mn::kSelectionVersus)))
+        ->selectedIndex = 1;  // the buggy
+    static_cast<ModelSelectorWidget*>(
+        menuSystem.FindWidget(SecondVehicleSelectorIds.GetId(mn::kSelectionVersus)))
+        ->selectedIndex = 3;  // the lancer
+    EnterLevel(kToVersus, mn::kSelectionVersus);
+    EXPECT_FLOAT_EQ(world.GetAIDifficulty(), 0.25f);
+    ASSERT_NE(application.GetPlayer(1), nullptr);
+    EXPECT_EQ(application.GetPlayer(0)->GetName(), "Dovevevuzu Grav Buggy");
+    EXPECT_EQ(application.GetPlayer(1)->GetName(), "Diveroruz Lancer");
+}
+
+// The HUD waits for the level screen's fade in to end; Assault's counter then counts the
+// computer vehicles still standing.
+TEST_F(FlowScenario, TheHudShowsOnceTheLevelHasFadedInAndAssaultCountsWhoStands) {
+    ToSelection({"Single-Player", "Assault Mode "}, mn::kSelectionAssault);
+    ClickStart();
+    ASSERT_TRUE(FramesUntil(mn::kLevelScreen, 200));
+    ASSERT_TRUE(menuSystem.IsTransitioning());
+    const auto drewCounter = [&] {
+        const std::vector<std::string> texts = canvas.Texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Remaining: ", 0) == 0; });
+    };
+    while (menuSystem.IsTransitioning()) {
+        canvas.Clear();
+        Frame();
+        if (menuSystem.IsTransitioning()) {
+            EXPECT_FALSE(drewCounter());
+        }
+    }
+    int standing = 0;
+    while (standing < 5 && application.GetEnemy(standing)) ++standing;
+    ASSERT_GE(standing, 2);
+    canvas.Clear();
+    Frame();
+    EXPECT_TRUE(Drew("Remaining: " + std::to_string(standing)));
+    application.GetEnemy(1)->TakeDamage(application.GetEnemy(1)->GetHitPoints());
+    canvas.Clear();
+    Frame();
+    EXPECT_TRUE(Drew("Remaining: " + std::to_string(standing - 1)));
+}
+
+// Versus names both players in the panels, and tags each vehicle in the scene.
+TEST_F(FlowScenario, VersusNamesBothPlayersAndTagsTheirVehiclesInTheScene) {
+    EnterLevel(kToVersus, mn::kSelectionVersus);
+    ASSERT_NE(application.GetPlayer(1), nullptr);
+    canvas.Clear();
+    Frame();
+    std::vector<std::string> inScene;
+    for (const RecordingCanvas::Call& call : canvas.Of(RecordingCanvas::Kind::Text3D))
+        inScene.push_back(call.text);
+    EXPECT_EQ(inScene, (std::vector<std::string>{"Player 1", "Player 2"}));
+    EXPECT_TRUE(Drew(application.GetPlayer(1)->GetName() + " (player 2)"));
 }
 
 TEST_F(FlowScenario, VersusPlayersFightToAResult) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -96,6 +97,27 @@ TEST_F(GameModes, TheCursorsFollowAChangeOfMode) {
     // Asking for the same mode again keeps the place.
     app->SetGameMode(Assault);
     EXPECT_EQ(app->NextLevel(false), "Assault2.txt");
+}
+
+// Only the five modes exist: any other number changes no mode and adds to no list.
+TEST_F(GameModes, NoModeOutsideTheFive) {
+    app->SetGameMode(Assault);
+    for (int mode : {-1, kGameModes}) {
+        app->SetGameMode(mode);
+        EXPECT_EQ(app->GetGameMode(), Assault) << mode;
+        app->AddLevel("Nowhere.txt", mode);
+    }
+    size_t levels = 0;
+    for (int mode = 0; mode < kGameModes; ++mode) levels += app->GetLevelList(mode).size();
+    EXPECT_EQ(levels, std::size(kLevels));
+}
+
+// A mode with an empty list has no current level, and moving on finds none.
+TEST_F(GameModes, AnEmptyListHasNoLevel) {
+    app->ClearLevelLists();
+    app->SetGameMode(Story);
+    EXPECT_EQ(app->GetCurrentLevel(), "");
+    EXPECT_EQ(app->NextLevel(true), "");
 }
 
 struct DifficultyCase {

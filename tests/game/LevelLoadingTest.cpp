@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnloadCase{"LastBattleLevelReturn", B::Other, true, Battle, kMenu},
         UnloadCase{"StorySixReturn", B::Other, true, Story, kMenu},
         UnloadCase{"StorySixNextLevelIsNoWayOn", B::NextLevel, true, Story, kMenu},
+        UnloadCase{"LastBattleLevelOnlyItsWinReplayGoesOn", B::Replay, true, Battle, kMenu},
         // "Restart Level" plays the level again, won or not, last or not.
         UnloadCase{"RestartAfterTheLastBattleLevel", B::RestartLevel, true, Battle, kLoad},
         UnloadCase{"RestartAfterStorySix", B::RestartLevel, true, Story, kLoad},

@@ -99,12 +99,20 @@ TEST(Results, MissionStatsComeFromPlayerOne) {
     player.SetMaxFuel(1000);
     player.SetFuel(1000);
     player.SetPrimaryFuelCost(10);
+    player.SetSecondaryFuelCost(25);
+    player.SetPrimaryWeaponFile("canon.cfg");
+    player.SetSecondaryWeaponFile("missile.cfg");
+    // Two shells and a missile, each past its delay, and one hit.
+    player.Fire(player.PrimaryShot(), 1.0f);
+    player.Fire(player.PrimaryShot(), 2.0f);
+    player.Fire(player.SecondaryShot(), 3.0f);
+    player.AddHit();
     const MissionStatistics stats = TakeMissionStats(player);
-    EXPECT_EQ(stats.shotsFired, 0);
-    EXPECT_EQ(stats.specialsUsed, 0);
-    EXPECT_EQ(stats.hitRatio, 0);
+    EXPECT_EQ(stats.shotsFired, 2);
+    EXPECT_EQ(stats.specialsUsed, 1);
+    EXPECT_EQ(stats.hitRatio, 33);
     EXPECT_EQ(stats.damageTaken, 36);
-    EXPECT_EQ(stats.energyUsed, player.GetFuelSpent());
+    EXPECT_EQ(stats.energyUsed, 45);
 }
 
 struct PopupCase {
@@ -164,6 +172,7 @@ TEST(Results, StoryDialogueKeys) {
         {0, StoryEnemyDefeat, 0, "terran_enemy_defeat1"},
         {2, StoryEnemyDefeatToo, 3, "vavedodev_enemy_defeat4"},
         {-1, StoryIntro, 0, "_intro1"},  // no vehicle chosen: no race word
+        {4, StoryIntro, 0, "_intro1"},   // past the four races: no race word either
         {3, 6, 0, ""},                   // no such event
         {3, -1, 0, ""},
     };

@@ -49,6 +49,35 @@ protected:
     }
 };
 
+// Behind the menu-loading screen: the remaining menus are built, the level's statistics and
+// the alarms start afresh, and the time the building took is no frame's time.
+class MenuLoading : public Frames {
+protected:
+    static void SlowBuilder() { clock->AdvanceSeconds(5.0); }
+    static inline platform::FakeClock* clock = nullptr;
+};
+
+TEST_F(MenuLoading, BuildingStartsTheStatisticsAndAlarmsAfreshAndTakesNoFrameTime) {
+    clock = &fake.clock;
+    application.SetMenuBuilder(SlowBuilder);
+    menuSystem.EnsureMenu(mn::kMenuLoading);
+    menuSystem.SetCurrentMenu(mn::kMenuLoading);
+    MissionStats.shotsFired = 3;
+    // The screen's own wait and an alarm of 0.25 s armed in the same frame.
+    application.UpdateScreens(false);
+    frameTimer.Alarm(4, 0.25f, false);
+    Step();
+    frameTimer.Alarm(4, 0.25f, false);
+    application.UpdateScreens(false);  // 0.125 s: past the screen's wait, so it builds
+    EXPECT_EQ(MissionStats.shotsFired, 0);
+    EXPECT_EQ(frameTimer.GetDeltaTime(), 0.0f);
+    Step();
+    EXPECT_EQ(frameTimer.GetDeltaTime(), static_cast<float>(kFrame));
+    // Armed afresh by this call, so it does not ring with the frame that would have ended it.
+    EXPECT_FALSE(frameTimer.Alarm(4, 0.25f, false));
+    clock = nullptr;
+}
+
 using IntroTest = Frames;
 
 TEST_F(IntroTest, AKeyOrAClickMovesOnAtOnceOnceTheFadeIsOver) {
@@ -226,6 +255,22 @@ TEST_F(LevelOver, VersusBothAtZeroInOneFrameIsDecided) {
     EXPECT_TRUE(application.IsLevelOver());
     // Versus keeps no statistics.
     EXPECT_EQ(MissionStats.damageTaken, 0);
+}
+
+// Either player alone at zero decides a Versus level; the rules decide afresh each frame,
+// so that the same level read again with both standing is not over.
+TEST_F(LevelOver, VersusIsDecidedByEitherPlayerAtZeroEachFrameAnew) {
+    Start(Versus, "12");
+    const struct {
+        int one, two;
+        bool over;
+    } frames[] = {{30, 30, false}, {0, 30, true}, {1, 30, false}, {30, 0, true}, {30, 1, false}};
+    for (const auto& frame : frames) {
+        vehicles[0]->SetHitPoints(frame.one);
+        vehicles[1]->SetHitPoints(frame.two);
+        LevelFrame();
+        EXPECT_EQ(application.IsLevelOver(), frame.over) << frame.one << " " << frame.two;
+    }
 }
 
 TEST_F(LevelOver, ALevelWithoutOpponentsIsNeverDecided) {

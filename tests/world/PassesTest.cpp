@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/MenuNames.h"
+#include "game/WorldFrame.h"
 #include "tests/game/GlobalsFixture.h"
 #include "tests/world/WorldFixtures.h"
 #include "world/GameEntity.h"
@@ -200,6 +201,29 @@ TEST_F(PassesTest, TheSweepTakesADeadModelOutOfRenderListTwo) {
     EXPECT_EQ(deleted["blast"], 1);
     EXPECT_EQ(graphicsSystem.renderer->renderLists[2], (std::list<MeshTree*>{&caster}));
     graphicsSystem.renderer.reset();
+}
+
+// The frame's parts end in the order of the main loop; a frame of the screens alone ends
+// after them and updates no entity.
+TEST_F(PassesTest, TheWorldFrameEndsItsPartsInOrderAndAScreensOnlyFrameUpdatesNothing) {
+    struct Parts : WorldFrameObserver {
+        void Finished(WorldFramePart part) override { ended.push_back(part); }
+        std::vector<WorldFramePart> ended;
+    } parts;
+    using P = WorldFramePart;
+    application.UpdateAndDrawWorld({}, &parts);
+    EXPECT_EQ(parts.ended, (std::vector<P>{P::Clear, P::Screens, P::Collisions, P::PlanarShadows,
+                                           P::Entities, P::ShadowVolumes, P::Bars, P::Effects,
+                                           P::RenderList, P::Bars, P::Sweep}));
+    EXPECT_EQ(log, std::vector<std::string>{"player"});
+
+    parts.ended.clear();
+    log.clear();
+    WorldFrameSteps screensOnly;
+    screensOnly.onlyScreens = true;
+    application.UpdateAndDrawWorld(screensOnly, &parts);
+    EXPECT_EQ(parts.ended, (std::vector<P>{P::Clear, P::Screens}));
+    EXPECT_TRUE(log.empty());
 }
 
 struct FrameCase {
