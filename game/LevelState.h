@@ -24,4 +24,7 @@ struct LevelState {
     bool levelOver = false;
     bool resultsPending = false;
     InGameMenuToggle inGameMenu;
+
+    // Every field, so that a check of a fresh state covers a field added later.
+    bool operator==(const LevelState&) const = default;
 };

@@ -53,6 +53,7 @@ public:
     std::string Toggle(const std::string& shownPopup);
     void Reset() { savedPopup.clear(); }
     const std::string& GetSavedPopup() const { return savedPopup; }
+    bool operator==(const InGameMenuToggle&) const = default;
 
 private:
     std::string savedPopup;

@@ -170,20 +170,6 @@ TEST_F(LevelStart, WithoutItsSelectorsALevelStartsWithTheirFirstEntries) {
     EXPECT_FLOAT_EQ(world.GetAIDifficulty(), 0.5f);
 }
 
-// Each field of the level state as a fresh one has it.
-void ExpectFresh(const LevelState& state) {
-    const LevelState fresh;
-    for (int slot = 0; slot < kPlayerSlots; ++slot) EXPECT_EQ(state.players[slot], nullptr);
-    for (int slot = 0; slot < kEnemySlots; ++slot) EXPECT_EQ(state.enemies[slot], nullptr);
-    EXPECT_EQ(state.chosenVehicle, fresh.chosenVehicle);
-    EXPECT_EQ(state.survivalKills, fresh.survivalKills);
-    EXPECT_EQ(state.cameraMode, fresh.cameraMode);
-    EXPECT_EQ(state.defeatCameraAngle, fresh.defeatCameraAngle);
-    EXPECT_EQ(state.levelOver, fresh.levelOver);
-    EXPECT_EQ(state.resultsPending, fresh.resultsPending);
-    EXPECT_EQ(state.inGameMenu.GetSavedPopup(), fresh.inGameMenu.GetSavedPopup());
-}
-
 // Whatever a level went through, the next starts from a fresh level state: a start makes one
 // (and is not won), and so does a leave.
 TEST_F(LevelStart, EveryFieldOfTheLevelStateStartsFreshAtAStartAndAtALeave) {
@@ -227,7 +213,7 @@ TEST_F(LevelStart, EveryFieldOfTheLevelStateStartsFreshAtAStartAndAtALeave) {
         ASSERT_EQ(state.inGameMenu.GetSavedPopup(), mn::kLoseDisplay);
 
         way.fresh();
-        ExpectFresh(application.GetLevelState());
+        EXPECT_TRUE(application.GetLevelState() == LevelState{});
         application.EndLevel(LeaveButton::Other);
     }
     // The start also forgets the win; the leave keeps it for what follows (tested above).
