@@ -4,6 +4,7 @@
 // batteries, the soda can and the vehicles cast their volumes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -122,6 +123,53 @@ TEST_F(LevelDrawSteps, BatteriesAndTheSodaCanCastFromTheFixedLightThePlayerFromT
         fixed += fromFixedLight;
     }
     EXPECT_GE(fixed, 2) << "the battery and the soda can";
+}
+
+// Seen from straight above on a shared screen, nothing casts a shadow volume: in Versus the
+// pass leaves every model as it was.
+TEST_F(LevelDrawSteps, VersusCastsNoShadowVolumes) {
+    const auto castersLit = [] {
+        int lit = 0;
+        for (GameEntity* entity : world.updateList) {
+            auto& faces = entity->GetModel()->facesLight;
+            lit += static_cast<int>(std::count(faces.begin(), faces.end(), 1));
+            std::fill(faces.begin(), faces.end(), 0);
+        }
+        return lit;
+    };
+    castersLit();
+    application.DrawShadowVolumes();
+    ASSERT_GT(castersLit(), 0) << "Assault's casters find their lit faces";
+    application.SetGameMode(Versus);
+    application.DrawShadowVolumes();
+    EXPECT_EQ(castersLit(), 0);
+}
+
+// The level frame's light stands at one place in the room, whatever the view: (1000, 1000,
+// 1000) moved back by half the room along each axis. Assault1 is longer in x than in z, so a
+// light placed with the axes swapped stands elsewhere.
+TEST_F(LevelDrawSteps, TheLightStandsAtItsPlaceInTheRoomFromEveryView) {
+    const float halfX = 0.5f * kCellSize * static_cast<float>(world.GetGridSizeX());
+    const float halfZ = 0.5f * kCellSize * static_cast<float>(world.GetGridSizeZ());
+    ASSERT_NE(halfX, halfZ);
+    const float expected[3] = {1000.0f - halfX, 1000.0f, 1000.0f - halfZ};
+    for (CameraMode mode : {ChaseCamera, TopDownCamera, FrontCamera}) {
+        SCOPED_TRACE(mode);
+        application.SetCameraMode(mode);
+        // The light goes under the view of the frame before: two still frames in one view.
+        levelframe::DrawFrame();
+        levelframe::DrawFrame();
+        // The view is a rotation and a move: back to the room by the rotation's transpose.
+        const float* view = camera().GetView();
+        const float* light = camera().GetLightEye();
+        float moved[3];
+        for (int row = 0; row < 3; ++row) moved[row] = light[row] - view[12 + row];
+        for (int axis = 0; axis < 3; ++axis) {
+            float inRoom = 0.0f;
+            for (int row = 0; row < 3; ++row) inRoom += view[axis * 4 + row] * moved[row];
+            EXPECT_NEAR(inRoom, expected[axis], 0.05f) << "axis " << axis;
+        }
+    }
 }
 
 // The room's floor alone, 40 x 30 units, seen from straight above: the slab reaches half a
