@@ -7,20 +7,16 @@
 #include "app/FrameTimer.h"
 #include "game/MenuNames.h"
 #include "tests/app/TempDir.h"
-#include "tests/game/GlobalsFixture.h"
+#include "tests/game/ShippedGameFixture.h"
 #include "world/World.h"
 
-class LevelPassTest : public GlobalsTest {
+class LevelPassTest : public ShippedGameTest {
 protected:
     static constexpr std::uint32_t kFrameMs = 16;
     static constexpr float kFrame = 0.016f;
 
     void SetUp() override {
-        GlobalsTest::SetUp();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        application.Init();
-        graphicsSystem.Shutdown();
-        world.ResetResourceCache();
+        ShippedGameTest::SetUp();
         frameTimer.Init(false);
         fake.clock.milliseconds = 1000;
         frameTimer.Update();
@@ -32,8 +28,7 @@ protected:
     }
     void TearDown() override {
         world.ClearLevel();
-        GlobalsTest::TearDown();
-        inside.reset();
+        ShippedGameTest::TearDown();
     }
 
     // The update passes of one frame, then the clocks move on by one frame.
@@ -46,6 +41,4 @@ protected:
         fake.clock.milliseconds += kFrameMs;
         frameTimer.Update();
     }
-
-    std::unique_ptr<WorkingDirectory> inside;
 };

@@ -12,7 +12,7 @@
 #include "game/LevelLoading.h"
 #include "game/MenuNames.h"
 #include "tests/app/TempDir.h"
-#include "tests/game/GlobalsFixture.h"
+#include "tests/game/ShippedGameFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/VehicleDriver.h"
@@ -25,20 +25,12 @@ constexpr int kMedium = 0;
 constexpr int kHard = 1;
 constexpr int kEasy = 3;
 
-class LevelStart : public GlobalsTest {
+class LevelStart : public ShippedGameTest {
 protected:
-    void SetUp() override {
-        GlobalsTest::SetUp();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        application.Init();
-        // No GL here: nothing is drawn.
-        graphicsSystem.Shutdown();
-        world.ResetResourceCache();
-    }
+    void SetUp() override { ShippedGameTest::SetUp(); }
     void TearDown() override {
         application.EndLevel(LeaveButton::Other);
-        GlobalsTest::TearDown();
-        inside.reset();
+        ShippedGameTest::TearDown();
     }
 
     static std::string File(const std::string& name) {
@@ -59,8 +51,6 @@ protected:
                 ++count;
         return count;
     }
-
-    std::unique_ptr<WorkingDirectory> inside;
 };
 
 // The difficulty is set before the level is built, so that the vehicles the level file places

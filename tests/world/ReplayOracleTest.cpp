@@ -25,7 +25,7 @@
 #include "game/MenuNames.h"
 #include "particles/ParticleRandom.h"
 #include "tests/app/TempDir.h"
-#include "tests/game/GlobalsFixture.h"
+#include "tests/game/ShippedGameFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
@@ -73,22 +73,17 @@ std::string Number(float value) {
     return text;
 }
 
-class ReplayOracleTest : public GlobalsTest {
+class ReplayOracleTest : public ShippedGameTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        application.Init();
-        graphicsSystem.Shutdown();
-        world.ResetResourceCache();
+        ShippedGameTest::SetUp();
         menuSystem.EnsureMenu(mn::kMainMenu);
         menuSystem.EnsureMenu(mn::kLevelScreen);
         menuSystem.SetCurrentMenu(mn::kLevelScreen);
     }
     void TearDown() override {
         world.ClearLevel();
-        GlobalsTest::TearDown();
-        inside.reset();
+        ShippedGameTest::TearDown();
     }
 
     void Frame() {
@@ -150,8 +145,6 @@ protected:
         SetParticleRandom(nullptr);
         return out.str();
     }
-
-    std::unique_ptr<WorkingDirectory> inside;
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -14,7 +14,7 @@
 #include "game/MenuNames.h"
 #include "particles/ParticleSystem.h"
 #include "tests/app/TempDir.h"
-#include "tests/game/GlobalsFixture.h"
+#include "tests/game/ShippedGameFixture.h"
 #include "tests/physics/PhysicsFixtures.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
@@ -31,14 +31,10 @@ constexpr float kFrame = 0.01f;
 constexpr int kCanonDamage = 28;
 constexpr int kCanonDelayFrames = 110;
 
-class ReplayTest : public GlobalsTest {
+class ReplayTest : public ShippedGameTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        application.Init();
-        graphicsSystem.Shutdown();
-        world.ResetResourceCache();
+        ShippedGameTest::SetUp();
         physicstest::SetFrameTime(fake, kFrameMs);
         menuSystem.EnsureMenu(mn::kMainMenu);
         menuSystem.EnsureMenu(mn::kLevelScreen);
@@ -46,8 +42,7 @@ protected:
     }
     void TearDown() override {
         world.ClearLevel();
-        GlobalsTest::TearDown();
-        inside.reset();
+        ShippedGameTest::TearDown();
     }
 
     // Moves `v` to the centre of cell (cx, cz), facing +z, and files it there.
@@ -66,8 +61,6 @@ protected:
         world.time += kFrame;
         physicstest::NextFrame(fake, kFrameMs);
     }
-
-    std::unique_ptr<WorkingDirectory> inside;
 };
 
 TEST_F(ReplayTest, PlayerOneShootsAStandingEnemyToAWreckThatFallsAndStays) {
