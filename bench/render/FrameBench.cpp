@@ -26,6 +26,7 @@
 #include "game/ComputerDrivers.h"
 #include "game/MenuNames.h"
 #include "game/ParticleEffects.h"
+#include "game/WorldFrame.h"
 #include "particles/Particle.h"
 #include "particles/ParticleCanvas.h"
 #include "particles/ParticleScript.h"
@@ -261,7 +262,7 @@ void FirefightFrame(benchmark::State& state) {
     Renderer& renderer = *graphicsSystem.renderer;
     // The profile by step: the argument names the steps left out.
     const int without = static_cast<int>(state.range(0));
-    levelframe::FrameSteps steps;
+    WorldFrameSteps steps;
     steps.planarShadows = !(without & kWithoutPlanarShadows);
     steps.shadowVolumes = !(without & kWithoutShadowVolumes);
     steps.effects = !(without & kWithoutEffects);
@@ -380,7 +381,7 @@ void FirefightEmitterUpdate(benchmark::State& state) {
         SetParticleCanvas(nullptr);
         return;
     }
-    levelframe::FrameSteps rest;
+    WorldFrameSteps rest;
     rest.bars = false;
     rest.effects = false;
     for (auto _ : state) {

@@ -78,15 +78,9 @@ void EndLevel() {
     application.EndLevel(LeaveButton::Other);
 }
 
-void DrawFrame(const FrameSteps& steps, PassTimes* times) {
-    PassClock clock(times, steps.forgetRoomFloor);
-    application.UpdateAndDrawWorld({.room = steps.room,
-                                    .planarShadows = steps.planarShadows,
-                                    .shadowVolumes = steps.shadowVolumes,
-                                    .bars = steps.bars,
-                                    .effects = steps.effects,
-                                    .onlyScreens = steps.onlyRoom},
-                                   &clock);
+void DrawFrame(const WorldFrameSteps& steps, PassTimes* times, bool forgetRoomFloor) {
+    PassClock clock(times, forgetRoomFloor);
+    application.UpdateAndDrawWorld(steps, &clock);
 }
 
 }  // namespace levelframe

@@ -11,20 +11,6 @@
 
 namespace levelframe {
 
-// The passes a frame runs; every one by default (WorldFrameSteps).
-struct FrameSteps {
-    bool room = true;
-    bool planarShadows = true;
-    bool shadowVolumes = true;
-    bool bars = true;
-    bool effects = true;
-    // Only the camera and the level screen's step: no entity is updated or drawn.
-    bool onlyRoom = false;
-    // The renderer forgets the room drawn, so that the shadow volumes leave out nothing that
-    // it hides.
-    bool forgetRoomFloor = false;
-};
-
 // Where a frame's time goes: each step finished (glFinish) before the next starts, so that
 // its rasterisation is counted with it. Milliseconds summed over the frames drawn with it:
 // the wall clock's, and the calling thread's own processor time (the driver's work on it,
@@ -51,8 +37,11 @@ bool StartLevel(const std::string& levelFile, int gameMode, int playerChoice, in
 // Leaves the level through Application::EndLevel.
 void EndLevel();
 
-// Clears and draws one level frame (no swap) with the game's own steps. With `times`, every
-// step is finished and timed on its own.
-void DrawFrame(const FrameSteps& steps = {}, PassTimes* times = nullptr);
+// Clears and draws one level frame (no swap) with the game's own steps, leaving out the passes
+// that `steps` leaves out. With `times`, every part is finished and timed on its own. With
+// `forgetRoomFloor`, the renderer forgets the room once it is drawn, so that the shadow
+// volumes leave out nothing that it hides.
+void DrawFrame(const WorldFrameSteps& steps = {}, PassTimes* times = nullptr,
+               bool forgetRoomFloor = false);
 
 }  // namespace levelframe

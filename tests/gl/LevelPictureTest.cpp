@@ -19,6 +19,7 @@
 #include "app/InputState.h"
 #include "game/Application.h"
 #include "game/CameraControl.h"
+#include "game/WorldFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "render/GraphicsSystem.h"
@@ -32,7 +33,6 @@
 namespace {
 
 using gltest::GlHarness;
-using levelframe::FrameSteps;
 
 constexpr int kW = GlHarness::kWidth;
 constexpr int kH = GlHarness::kHeight;
@@ -151,8 +151,8 @@ protected:
         inside.reset();
     }
 
-    Picture Draw(const FrameSteps& steps = {}) {
-        levelframe::DrawFrame(steps);
+    Picture Draw(const WorldFrameSteps& steps = {}, bool forgetRoomFloor = false) {
+        levelframe::DrawFrame(steps, nullptr, forgetRoomFloor);
         Picture picture{gl().ReadPixels()};
         renderer().SwapBuffers();
         return picture;
@@ -323,7 +323,7 @@ TEST_P(LevelPicture, ShowsAFurnishedRoomWithItsVehicles) {
     // real view, as every later frame of a level does.
     Draw();
     Draw();
-    const Picture room = Draw({.onlyRoom = true});
+    const Picture room = Draw({.onlyScreens = true});
     const std::vector<FloorPixel> floor = FloorPixels();
     const Picture full = Draw();
     const Picture withoutPlanar = Draw({.planarShadows = false});
@@ -421,7 +421,7 @@ TEST_P(LevelPicture, LeavingOutWhatTheRoomHidesMovesOnlyAFewEdgePixels) {
     ASSERT_NE(playerOne, nullptr);
     AtEveryPlacement(*playerOne, [&](const std::string& where) {
         const Picture cut = Draw();
-        const Picture whole = Draw({.forgetRoomFloor = true});
+        const Picture whole = Draw({}, true);
         int differing = 0;
         int lone = 0;
         for (int y = 0; y < kH; ++y)

@@ -19,6 +19,7 @@
 #include "app/InputState.h"
 #include "game/Application.h"
 #include "game/ParticleEffects.h"
+#include "game/WorldFrame.h"
 #include "particles/GlParticleCanvas.h"
 #include "particles/Particle.h"
 #include "platform/Clock.h"
@@ -422,7 +423,7 @@ protected:
     // entities' effects and the bars.
     std::vector<unsigned char> Draw(bool effects, bool bars = true) {
         frameTimer.Update();
-        levelframe::FrameSteps steps;
+        WorldFrameSteps steps;
         steps.effects = effects;
         steps.bars = bars;
         levelframe::DrawFrame(steps);

@@ -21,6 +21,7 @@
 #include "app/InputState.h"
 #include "game/Application.h"
 #include "game/CameraControl.h"
+#include "game/WorldFrame.h"
 #include "platform/Services.h"
 #include "render/GraphicsSystem.h"
 #include "tests/app/TempDir.h"
@@ -151,7 +152,7 @@ protected:
     // without a pixel of the clear colour, and saved.
     void ExpectInsideTheRoom(const std::string& where, const std::string& saveAs = "") {
         SCOPED_TRACE(where);
-        levelframe::DrawFrame({.onlyRoom = true});
+        levelframe::DrawFrame({.onlyScreens = true});
         const std::vector<unsigned char> room = gl().ReadPixels();
         renderer().SwapBuffers();
         // The eye the view was built from: the view maps it to the origin.
@@ -214,7 +215,7 @@ TEST_P(RoomCameraPicture, TheChaseAndFrontViewsStayInsideAtTheCornersAndTheWalls
                 const std::string name =
                     PictureName(spot, std::string(view.name) + (turnedBack ? "_back" : ""));
                 // The light stands under the view of the frame before.
-                levelframe::DrawFrame({.onlyRoom = true});
+                levelframe::DrawFrame({.onlyScreens = true});
                 ExpectInsideTheRoom(name, name);
             }
 }
@@ -227,7 +228,7 @@ TEST_P(RoomCameraPicture, TheDefeatOrbitStaysInsideAtTheCornersAndTheWalls) {
         playerOne->SetHitPoints(1);
         application.SetCameraMode(ChaseCamera);
         PlaceAt(spot, spot.turn);
-        levelframe::DrawFrame({.onlyRoom = true});
+        levelframe::DrawFrame({.onlyScreens = true});
         playerOne->SetHitPoints(0);
         for (int step = 0; step < kOrbitSteps; ++step) {
             // The orbit turns with the frame time of the camera's own update; the frames
