@@ -14,26 +14,22 @@
 #include "game/MenuNames.h"
 #include "platform/Keyboard.h"
 #include "tests/app/TempDir.h"
-#include "tests/game/GlobalsFixture.h"
+#include "tests/game/ShippedGameFixture.h"
 #include "ui/GameFonts.h"
 #include "ui/RecordingCanvas.h"
 #include "world/World.h"
 
-class CatalogueFlow : public GlobalsTest {
+class CatalogueFlow : public ShippedGameTest {
 protected:
     static constexpr std::uint32_t kFrameMs = 10;
 
     void SetUp() override {
-        GlobalsTest::SetUp();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        application.Init();
-        // No GL here: the menus draw on a recording canvas.
-        graphicsSystem.Shutdown();
+        ShippedGameTest::SetUp();
+        // The menus draw on a recording canvas.
         SetMenuCanvas(&canvas);
         menuSystem.DeleteFonts();
         for (const GameFont& font : kGameFonts)
             menuSystem.CreateFont(kGameFontFace, font.height, font.bold, false, false);
-        world.ResetResourceCache();
         frameTimer.Init(false);
         fake.clock.milliseconds = 1000;
         frameTimer.Update();
@@ -42,8 +38,7 @@ protected:
     }
     void TearDown() override {
         application.EndLevel(LeaveButton::Other);
-        GlobalsTest::TearDown();
-        inside.reset();
+        ShippedGameTest::TearDown();
     }
 
     void Frame() {
@@ -98,5 +93,4 @@ protected:
     }
 
     RecordingCanvas canvas;
-    std::unique_ptr<WorkingDirectory> inside;
 };

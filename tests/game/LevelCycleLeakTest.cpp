@@ -10,7 +10,7 @@
 #include "game/LevelLoading.h"
 #include "game/MenuNames.h"
 #include "tests/app/TempDir.h"
-#include "tests/game/GlobalsFixture.h"
+#include "tests/game/ShippedGameFixture.h"
 #include "ui/GameFonts.h"
 #include "ui/RecordingCanvas.h"
 #include "world/World.h"
@@ -34,26 +34,20 @@ namespace {
 constexpr int kCycles = 20;
 constexpr int kFramesPerVisit = 3;
 
-class LevelCycles : public GlobalsTest {
+class LevelCycles : public ShippedGameTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        application.Init();
-        // No GL here: the frame's drawing steps find no renderer, the menus draw on a
-        // recording canvas.
-        graphicsSystem.Shutdown();
+        ShippedGameTest::SetUp();
+        // The menus draw on a recording canvas.
         SetMenuCanvas(&canvas);
         menuSystem.DeleteFonts();
         for (const GameFont& font : kGameFonts)
             menuSystem.CreateFont(kGameFontFace, font.height, font.bold, false, false);
-        world.ResetResourceCache();
         menuSystem.EnsureMenu(mn::kLevelScreen);
     }
     void TearDown() override {
         application.EndLevel(LeaveButton::Other);
-        GlobalsTest::TearDown();
-        inside.reset();
+        ShippedGameTest::TearDown();
     }
 
     void Frame() {
@@ -62,7 +56,6 @@ protected:
     }
 
     RecordingCanvas canvas;
-    std::unique_ptr<WorkingDirectory> inside;
 };
 
 TEST_F(LevelCycles, EveryModeLoadsAndLeavesWithoutLeaks) {

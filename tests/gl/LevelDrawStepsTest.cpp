@@ -23,6 +23,7 @@
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/GlHarness.h"
 #include "tests/gl/LevelFrame.h"
+#include "tests/gl/ShippedContentGlFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
@@ -32,12 +33,10 @@ namespace {
 using gltest::Rgba;
 
 // Assault1 holds vehicles, a battery, the soda can and tall furniture.
-class LevelDrawSteps : public gltest::GlTest {
+class LevelDrawSteps : public gltest::ShippedContentGlTest {
 protected:
     void SetUp() override {
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        fileLoader.Init();
-        gltest::GlTest::SetUp();
+        gltest::ShippedContentGlTest::SetUp();
         if (IsSkipped()) return;
         frameTimer.Init(false);
         inputState = InputState();
@@ -51,8 +50,7 @@ protected:
     }
     void TearDown() override {
         levelframe::EndLevel();
-        gltest::GlTest::TearDown();
-        inside.reset();
+        gltest::ShippedContentGlTest::TearDown();
     }
 
     // The triangles one step draws.
@@ -68,8 +66,6 @@ protected:
         renderer().DrawShadowVolume(entity.GetModel(), camera);
         return entity.GetModel()->facesLight;
     }
-
-    std::unique_ptr<WorkingDirectory> inside;
 };
 
 TEST_F(LevelDrawSteps, OnlyObjectsThatAreNotVehiclesLayAPlanarShadow) {

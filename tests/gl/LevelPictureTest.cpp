@@ -26,6 +26,7 @@
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
+#include "tests/gl/ShippedContentGlFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
@@ -116,13 +117,12 @@ struct Placement {
 const Placement kPlacements[] = {{0.5f, 0.5f, 0},    {0.5f, 0.5f, 135},  {0.05f, 0.5f, 90},
                                  {0.95f, 0.1f, 225}, {0.3f, 0.97f, 300}, {0.8f, 0.7f, 20}};
 
-class LevelPicture : public gltest::GlTest, public ::testing::WithParamInterface<PictureCase> {
+class LevelPicture : public gltest::ShippedContentGlTest,
+                     public ::testing::WithParamInterface<PictureCase> {
 protected:
     void SetUp() override {
         // The level, its models and their textures are read relative to the build tree.
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        fileLoader.Init();
-        gltest::GlTest::SetUp();
+        gltest::ShippedContentGlTest::SetUp();
         if (IsSkipped()) return;
         platform::Services services;
         services.display = &platform::GetDisplay();
@@ -147,8 +147,7 @@ protected:
         platform::Services services;
         services.display = &platform::GetDisplay();
         platform::Install(services);
-        gltest::GlTest::TearDown();
-        inside.reset();
+        gltest::ShippedContentGlTest::TearDown();
     }
 
     Picture Draw(const WorldFrameSteps& steps = {}, bool forgetRoomFloor = false) {
@@ -304,7 +303,6 @@ protected:
         }
     }
 
-    std::unique_ptr<WorkingDirectory> inside;
     RecordedDialogs dialogs;
     bool started = false;
     Vehicle* playerOne = nullptr;

@@ -28,6 +28,7 @@
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
+#include "tests/gl/ShippedContentGlFixture.h"
 #include "world/EffectFactory.h"
 #include "world/Message.h"
 #include "world/Vehicle.h"
@@ -84,12 +85,10 @@ int DarkestColumn(const std::vector<unsigned char>& pixels) {
     return most;
 }
 
-class ParticleGlTest : public gltest::GlTest {
+class ParticleGlTest : public gltest::ShippedContentGlTest {
 protected:
     void SetUp() override {
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        fileLoader.Init();
-        gltest::GlTest::SetUp();
+        gltest::ShippedContentGlTest::SetUp();
         if (IsSkipped()) return;
         platform::Services services;
         services.display = &platform::GetDisplay();
@@ -104,8 +103,7 @@ protected:
         platform::Services services;
         services.display = &platform::GetDisplay();
         platform::Install(services);
-        gltest::GlTest::TearDown();
-        inside.reset();
+        gltest::ShippedContentGlTest::TearDown();
     }
     // Beside the level pictures, under <build>/tests/gl-pictures.
     void Save(const std::string& name) const {
@@ -123,7 +121,6 @@ protected:
 
     StepClock clock;
     RecordedDialogs dialogs;
-    std::unique_ptr<WorkingDirectory> inside;
 };
 
 // Drawing kinds ------------------------------------------------------------------------------

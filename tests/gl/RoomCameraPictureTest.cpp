@@ -27,6 +27,7 @@
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
+#include "tests/gl/ShippedContentGlFixture.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
 
@@ -97,13 +98,12 @@ std::vector<Spot> SpotsOf(float w, float d, int gridX, int gridZ) {
     return spots;
 }
 
-class RoomCameraPicture : public gltest::GlTest, public ::testing::WithParamInterface<RoomCase> {
+class RoomCameraPicture : public gltest::ShippedContentGlTest,
+                          public ::testing::WithParamInterface<RoomCase> {
 protected:
     void SetUp() override {
         // The level, its models and their textures are read relative to the build tree.
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        fileLoader.Init();
-        gltest::GlTest::SetUp();
+        gltest::ShippedContentGlTest::SetUp();
         if (IsSkipped()) return;
         platform::Services services;
         services.display = &platform::GetDisplay();
@@ -123,8 +123,7 @@ protected:
         platform::Services services;
         services.display = &platform::GetDisplay();
         platform::Install(services);
-        gltest::GlTest::TearDown();
-        inside.reset();
+        gltest::ShippedContentGlTest::TearDown();
     }
 
     std::vector<Spot> Spots() const {
@@ -194,7 +193,6 @@ protected:
         return std::string("RoomCamera_") + GetParam().name + "_" + spot.name + "_" + what;
     }
 
-    std::unique_ptr<WorkingDirectory> inside;
     StepClock clock;
     bool started = false;
     Vehicle* playerOne = nullptr;
