@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include "particles/BillboardScale.h"
 #include "render/GraphicsSystem.h"
+#include "render/TextureManager.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ ParticleCanvas* current = nullptr;
 
 // Texture coordinates of the four corners of every strip.
 constexpr float kStripTexCoords[4][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+
+// A billboard whose texels all come out this large or larger is drawn from its frame's
+// full-size texture alone: the driver would pick that size everywhere on it anyway. The
+// margin keeps a billboard near the limit on the frame that chooses, against the driver's
+// rounding.
+constexpr float kMagnifiedTexelsPerPixel = 0.95f;
 
 }  // namespace
 
@@ -38,7 +46,19 @@ bool GlParticleCanvas::HasContext() {
 
 unsigned GlParticleCanvas::LoadTexture(const std::string& file) {
     if (!graphicsSystem.textureManager) return 0;
-    return graphicsSystem.textureManager->LoadTexture(file.c_str());
+    TextureManager& textures = *graphicsSystem.textureManager;
+    const unsigned frame = textures.LoadTexture(file.c_str());
+    if (frame != 0 && !fullSize.count(frame)) {
+        FullSizeFrame full;
+        full.texture = textures.LoadTextureWithoutMipmaps(file.c_str());
+        glBindTexture(GL_TEXTURE_2D, full.texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &full.width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &full.height);
+        // As loading the frame alone leaves it.
+        glBindTexture(GL_TEXTURE_2D, frame);
+        if (full.texture != 0) fullSize[frame] = full;
+    }
+    return frame;
 }
 
 unsigned GlParticleCanvas::LoadTextureColourKey(const std::string& file, const int key[3]) {
@@ -113,6 +133,8 @@ void GlParticleCanvas::BeginSystem() {
     // texture the last model left bound.
     emitterFrame = 0;
     glGetFloatv(GL_MODELVIEW_MATRIX, systemView);
+    glGetFloatv(GL_PROJECTION_MATRIX, systemProjection);
+    glGetIntegerv(GL_VIEWPORT, systemViewport);
 }
 
 void GlParticleCanvas::BindFrame(unsigned texture) {
@@ -188,8 +210,6 @@ void GlParticleCanvas::DrawBillboard(const ParticleDraw& d) {
 }
 
 void GlParticleCanvas::AddToBatch(const ParticleDraw& d) {
-    if (!batchPositions.empty() && batchFrame != emitterFrame) FlushBatch();
-    if (batchPositions.empty()) batchFrame = emitterFrame;
     // Where the particle's own matrix puts its origin in eye space, as the matrix calls of
     // DrawBillboard would: the billboard keeps that point and drops the turn.
     float point[3] = {d.position[0], d.position[1], d.position[2]};
@@ -204,6 +224,9 @@ void GlParticleCanvas::AddToBatch(const ParticleDraw& d) {
     for (int row = 0; row < 3; ++row)
         eye[row] = systemView[row] * point[0] + systemView[4 + row] * point[1] +
                    systemView[8 + row] * point[2] + systemView[12 + row];
+    const unsigned frame = BillboardTexture(eye, d.corners);
+    if (!batchPositions.empty() && batchFrame != frame) FlushBatch();
+    if (batchPositions.empty()) batchFrame = frame;
     // The strip's two triangles, corner for corner.
     for (const int c : {0, 1, 2, 2, 1, 3}) {
         batchPositions.insert(batchPositions.end(),
@@ -212,6 +235,14 @@ void GlParticleCanvas::AddToBatch(const ParticleDraw& d) {
         batchColours.insert(batchColours.end(), d.rgba, d.rgba + 4);
     }
     graphicsSystem.renderer->trianglesDrawn += 2;
+}
+
+unsigned GlParticleCanvas::BillboardTexture(const float eye[3], const float corners[4][2]) const {
+    const auto full = fullSize.find(emitterFrame);
+    if (!fullSizeFrames || full == fullSize.end()) return emitterFrame;
+    const float texels = BillboardTexelsPerPixel(systemProjection, systemViewport, eye, corners,
+                                                 full->second.width, full->second.height);
+    return texels <= kMagnifiedTexelsPerPixel ? full->second.texture : emitterFrame;
 }
 
 void GlParticleCanvas::FlushBatch() {

@@ -4,6 +4,7 @@
 // flat on the floor). Nothing is drawn while no context exists.
 #include <GL/glu.h>
 
+#include <map>
 #include <vector>
 
 #include "particles/ParticleCanvas.h"
@@ -30,6 +31,11 @@ public:
     // open from one emitter to the next. Off, each is drawn on its own (a picture to compare
     // with).
     bool batchBillboards = true;
+    // A batched billboard whose frame has smaller sizes but shows no texel smaller than a
+    // pixel is drawn from the frame's full-size texture alone, which looks the same and costs
+    // the driver less. Off, every billboard is drawn from its frame (a picture to compare
+    // with).
+    bool fullSizeFrames = true;
 
 private:
     static bool HasContext();
@@ -40,6 +46,9 @@ private:
     void DrawSphere(float radius);
     void DrawBillboard(const ParticleDraw& particle);
     void AddToBatch(const ParticleDraw& particle);
+    // The texture a billboard of the emitter's frame is drawn with: the frame, or its
+    // full-size texture where the billboard shows no texel smaller than a pixel.
+    unsigned BillboardTexture(const float eye[3], const float corners[4][2]) const;
     void FlushBatch();
 
     // One for every sphere emitter, made on first use and freed with the canvas (an
@@ -49,12 +58,21 @@ private:
     bool texturingWasOn = false;
     // Within a pass, the state shared by every emitter stays set between them.
     bool inPass = false;
-    // The emitter's modelview as drawing began.
+    // The emitter's modelview, projection and viewport as drawing began.
     float systemView[16] = {};
+    float systemProjection[16] = {};
+    int systemViewport[4] = {};
     // The frame that the emitter's next particles take (0: none). GL is set to it only when
     // something is drawn, so that a batch stays open across binds of its own frame.
     unsigned emitterFrame = 0;
-    // The frame of the open batch.
+    // The full-size texture of each frame loaded with smaller sizes, and its size.
+    struct FullSizeFrame {
+        unsigned texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::map<unsigned, FullSizeFrame> fullSize;
+    // The texture of the open batch.
     unsigned batchFrame = 0;
     // GL's texturing as the canvas set it (0: off), once known.
     unsigned glFrame = 0;

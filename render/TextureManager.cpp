@@ -112,7 +112,22 @@ void TextureManager::FreeTGA() {
 GLuint TextureManager::LoadTexture(const char* file) {
     if (!file || !*file) return 0;
     if (const GLuint cached = FindCachedTexture(file)) return cached;
+    const GLuint texture = MakeTexture(file, true);
+    // Without a current context no name is made: nothing to remember then.
+    if (texture) CacheTexture(file, texture);
+    return texture;
+}
 
+GLuint TextureManager::LoadTextureWithoutMipmaps(const char* file) {
+    if (!file || !*file) return 0;
+    const auto found = withoutMipmaps.find(file);
+    if (found != withoutMipmaps.end()) return found->second;
+    const GLuint texture = MakeTexture(file, false);
+    if (texture) withoutMipmaps[file] = texture;
+    return texture;
+}
+
+GLuint TextureManager::MakeTexture(const char* file, bool mipmaps) {
     std::unique_ptr<BmpImage> bmp = LoadBMP(file);
     std::unique_ptr<JpegImage> jpeg = LoadJPEG(file);
     const bool tga = LoadTGA(file);
@@ -121,16 +136,15 @@ GLuint TextureManager::LoadTexture(const char* file) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (bmp) Upload(3, bmp->width, bmp->height, GL_RGB, bmp->pixels.data(), true);
-    if (tga) Upload(tgaBitsPerPixel / 8, tgaWidth, tgaHeight, tgaFormat, tgaPixels.data(), true);
-    if (jpeg) Upload(3, jpeg->width, jpeg->height, GL_RGB, jpeg->pixels.data(), true);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (bmp) Upload(3, bmp->width, bmp->height, GL_RGB, bmp->pixels.data(), mipmaps);
+    if (tga) Upload(tgaBitsPerPixel / 8, tgaWidth, tgaHeight, tgaFormat, tgaPixels.data(), mipmaps);
+    if (jpeg) Upload(3, jpeg->width, jpeg->height, GL_RGB, jpeg->pixels.data(), mipmaps);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     FreeBMP(bmp);
     FreeJPEG(jpeg);
-    // Without a current context no name is made: nothing to remember then.
-    if (texture) CacheTexture(file, texture);
     return texture;
 }
 

@@ -32,6 +32,10 @@ public:
     // transparent; a failure is reported in a box, once per name for the run, however many
     // widgets and effects ask for the picture again (each request still tries the file).
     GLuint LoadTextureColourKey(const char* file, const int key[3]);
+    // The picture of LoadTexture as a texture of its full size alone, filtered linearly both
+    // ways, remembered apart from it. Where the picture is drawn no smaller than its texels,
+    // it samples as LoadTexture's does, without the cost of choosing between its sizes.
+    GLuint LoadTextureWithoutMipmaps(const char* file);
     GLuint FindCachedTexture(std::string file);
     void CacheTexture(std::string file, GLuint texture);
 
@@ -52,7 +56,12 @@ public:
     GLenum tgaFormat = GL_RGB;
 
 private:
+    // A new texture of the picture in `file`, with its smaller sizes or without; 0 when the
+    // file cannot be read.
+    GLuint MakeTexture(const char* file, bool mipmaps);
+
     std::map<std::string, GLuint> cache;
+    std::map<std::string, GLuint> withoutMipmaps;
     // The names whose colour-keyed load has failed and shown its box.
     std::set<std::string> reportedKeyedFailures;
 };

@@ -108,6 +108,47 @@ TEST_P(GlTextureFormatTest, UploadsEveryRowInPlaceWithMipmaps) {
     EXPECT_GT(levelOneWidth, 0) << "no mipmaps";
 }
 
+// The full-size texture of a picture: the same texels as LoadTexture's level 0, but no
+// smaller sizes and a linear filter both ways; a name of its own, remembered apart from
+// LoadTexture's.
+TEST_P(GlTextureFormatTest, TheFullSizeTextureHoldsLevelZeroAloneUnderANameOfItsOwn) {
+    const int channels = GetParam().channels;
+    const std::string file = GetParam().file;
+    const Image picture = Gradient(4, 2, channels);
+    if (file.ends_with(".bmp"))
+        Write(folder, file, content::texture::EncodeBmp(picture));
+    else if (file.ends_with(".tga"))
+        Write(folder, file, content::texture::EncodeTga(picture));
+    else
+        GTEST_SKIP();
+    const std::string path = (folder.path / file).string();
+    const GLuint mipmapped = textures().LoadTexture(path.c_str());
+    const GLuint fullSize = textures().LoadTextureWithoutMipmaps(path.c_str());
+    ASSERT_NE(mipmapped, 0u);
+    ASSERT_NE(fullSize, 0u);
+    EXPECT_NE(fullSize, mipmapped);
+    std::filesystem::remove(path);  // a second read would now fail
+    EXPECT_EQ(textures().LoadTextureWithoutMipmaps(path.c_str()), fullSize);
+    EXPECT_EQ(textures().LoadTexture(path.c_str()), mipmapped);
+    EXPECT_EQ(textures().LoadTextureWithoutMipmaps(""), 0u);
+
+    const GLenum format = channels == 4 ? GL_RGBA : GL_RGB;
+    int width = 0, height = 0, fullWidth = 0, fullHeight = 0;
+    const auto levelZero = TexelsOf(mipmapped, format, channels, &width, &height);
+    EXPECT_EQ(TexelsOf(fullSize, format, channels, &fullWidth, &fullHeight), levelZero);
+    EXPECT_EQ(fullWidth, 4);
+    EXPECT_EQ(fullHeight, 2);
+    glBindTexture(GL_TEXTURE_2D, fullSize);
+    GLint minFilter = 0, magFilter = 0, levelOneWidth = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &levelOneWidth);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    EXPECT_EQ(magFilter, GL_LINEAR);
+    EXPECT_EQ(levelOneWidth, 0) << "smaller sizes were made";
+}
+
 INSTANTIATE_TEST_SUITE_P(Textures, GlTextureFormatTest,
                          ::testing::Values(FormatCase{"Bmp", "odd.bmp", 3},
                                            FormatCase{"Tga24", "odd24.tga", 3},

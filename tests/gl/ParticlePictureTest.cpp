@@ -29,6 +29,8 @@
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/ShippedContentGlFixture.h"
+#include "tools/content/texture/Image.h"
+#include "tools/content/texture/ImageWriters.h"
 #include "world/EffectFactory.h"
 #include "world/Message.h"
 #include "world/Vehicle.h"
@@ -245,6 +247,70 @@ TEST_F(ParticleGlTest, BillboardsDrawnTogetherLookAsDrawnOneByOne) {
     EXPECT_GT(Changed(oneByOne, std::vector<unsigned char>(oneByOne.size()), 0, 0, kW, kH), 5000);
     // The corners are placed by other arithmetic: a pixel on an edge may tip either way.
     EXPECT_LT(Changed(oneByOne, together, 0, 0, kW, kH), 20);
+}
+
+// A frame with smaller sizes, on billboards from far smaller than its texels to far larger,
+// some turned: drawn from its full-size texture where that is the size the driver would pick
+// everywhere on the billboard, each looks exactly as drawn from the frame itself. The frame is
+// a checkerboard of single texels, whose smaller sizes are a flat grey: a billboard drawn from
+// the wrong size shows it.
+TEST_F(ParticleGlTest, BillboardsLookTheSameFromTheFullSizeFrame) {
+    content::texture::Image checker(64, 64, 4);
+    for (int y = 0; y < checker.height; ++y)
+        for (int x = 0; x < checker.width; ++x)
+            checker.Set(x, y,
+                        (x + y) % 2 ? content::texture::Colour{1, 1, 1}
+                                    : content::texture::Colour{0.1f, 0.1f, 0.4f});
+    const std::vector<std::uint8_t> bytes = content::texture::EncodeTga(checker);
+    TempDir folder;
+    const std::filesystem::path file =
+        folder.Write("checker.tga", std::string(bytes.begin(), bytes.end()));
+    GlParticleCanvas canvas;
+    const unsigned frame = canvas.LoadTexture(file.string());
+    ASSERT_NE(frame, 0u);
+    // From 64 texels over a few pixels to a few texels over a hundred; around 0.35 the
+    // texels come out a pixel each.
+    const float halfSizes[] = {0.03f, 0.08f, 0.15f, 0.25f, 0.33f, 0.35f,
+                               0.37f, 0.4f,  0.6f,  0.9f,  1.4f,  2.0f};
+    std::vector<unsigned char> floorOnly;
+    const auto drawAll = [&](bool fullSize) {
+        canvas.fullSizeFrames = fullSize;
+        renderer().Clear();
+        LookFrom(0.0f, 2.0f, 10.0f, 0.0f, 1.0f, 0.0f);
+        DrawFloor();
+        floorOnly = gl().ReadPixels();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        canvas.BeginSystem();
+        canvas.BindFrame(frame);
+        int i = 0;
+        for (const float turn : {0.0f, 0.6f}) {
+            for (const float half : halfSizes) {
+                ParticleDraw d;
+                d.type = CUSTOM_2D;
+                d.position[0] = -4.4f + 0.8f * static_cast<float>(i % 12);
+                d.position[1] = turn == 0.0f ? 2.5f : 0.5f;
+                const float rgba[4] = {1.0f, 0.5f + 0.03f * static_cast<float>(i), 0.2f, 0.8f};
+                std::copy(rgba, rgba + 4, d.rgba);
+                const float c = std::cos(turn) * half, s = std::sin(turn) * half;
+                const float corners[4][2] = {
+                    {c - s, s + c}, {-c - s, -s + c}, {c + s, s - c}, {-c + s, -s - c}};
+                std::copy(&corners[0][0], &corners[0][0] + 8, &d.corners[0][0]);
+                canvas.DrawParticle(d);
+                ++i;
+            }
+        }
+        canvas.EndSystem();
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        Save(fullSize ? "particles_full_size_frames" : "particles_frames_with_smaller_sizes");
+        return gl().ReadPixels();
+    };
+    const std::vector<unsigned char> fromFrame = drawAll(false);
+    const std::vector<unsigned char> fromFullSize = drawAll(true);
+    EXPECT_GT(Changed(fromFrame, floorOnly, 0, 0, kW, kH), 20000);
+    EXPECT_EQ(Changed(fromFrame, fromFullSize, 0, 0, kW, kH), 0);
+    EXPECT_TRUE(fromFrame == fromFullSize) << "a pixel differs by a few steps";
 }
 
 // An emitter binds its frame for every batch of particles; binding the frame already bound
