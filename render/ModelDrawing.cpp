@@ -57,20 +57,24 @@ float ShadeOfTurnedLight(const float modelView[16], const float light[3], const 
 // the light is a colour of 0 (the shininess only keeps the highlight's power finite).
 constexpr GLfloat kNoLight[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
-// The outline is black, thick and blended, depth-tested against what is already drawn: the
-// back faces' edges as lines, or lines given as such. Lit or not, it comes out black: lit
+// The outline is black and thick, depth-tested against what is already drawn: the back
+// faces' edges as lines, or lines given as such. It is opaque (its alpha is 1), so it is
+// drawn without blending, which would only give back its black. Lit or not, it comes out black: lit
 // through a black material, unlit in the black colour. Switching the lighting, the polygon
 // mode or the culled side (lines ignore both) would cost the driver a new set-up for the
 // outline and again for the fills that follow, so none of them changes for lines.
 void BeginOutline(bool backFaces) {
+    // Outside the lighting's push: a driver may put back at the model's end only the groups
+    // it saw change at the model's own level.
+    glDisable(GL_BLEND);
+    // What the model's later see-through groups blend with.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPushAttrib(GL_LIGHTING_BIT);
     glMaterialfv(GL_FRONT, GL_AMBIENT, kNoLight);
     glMaterialfv(GL_FRONT, GL_DIFFUSE, kBlack);
     glMaterialfv(GL_FRONT, GL_SPECULAR, kNoLight);
     glMaterialfv(GL_FRONT, GL_EMISSION, kNoLight);
     glMaterialf(GL_FRONT, GL_SHININESS, 1.0f);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (backFaces) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         glCullFace(GL_FRONT);
@@ -94,6 +98,13 @@ void DrawBackFaceOutline(const MeshGroup& group) {
     BeginOutline(true);
     DrawTriangleCorners(group.positions.data(), group.positions.size() / 3);
     EndOutline();
+}
+
+// Whether a group drawn with `material` comes out at alpha 1, lit or not: then blending would
+// only give back its own colour, at the cost of reading every pixel it covers.
+bool GroupOpaque(const MeshTree& model, const MeshMaterial& material, bool underCaster) {
+    if (underCaster || model.drawBlack) return true;
+    return !model.transparent && material.diffuse[3] >= 1.0f;
 }
 
 // Only the edges that can pass the depth test, each once, in the back faces' own direction.
@@ -330,6 +341,7 @@ void Renderer::DrawMeshTree(MeshTree* model) {
     const int groups =
         mesh ? std::min<int>(model->groupCount, static_cast<int>(mesh->groups.size())) : 0;
     bool silhouetteOnly = false;
+    bool blending = glIsEnabled(GL_BLEND);
     // A model out of view is not drawn, but leaves the state as drawing it does.
     bool inView = true;
     for (int g = groups - 1; g >= 0; --g) {
@@ -348,11 +360,15 @@ void Renderer::DrawMeshTree(MeshTree* model) {
         const bool hasMaterial =
             group.materialIndex >= 0 &&
             static_cast<std::size_t>(group.materialIndex) < mesh->materials.size();
+        // A group that may be see-through blends as it finds the state: as the caller left
+        // it, or on once an outline has been drawn.
+        bool blend = blending;
         if (!hasMaterial) {
             glDisable(GL_TEXTURE_2D);
         } else {
             const MeshMaterial& material =
                 mesh->materials[static_cast<std::size_t>(group.materialIndex)];
+            if (GroupOpaque(*model, material, underCaster)) blend = false;
             glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
             glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
             glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular);
@@ -389,6 +405,10 @@ void Renderer::DrawMeshTree(MeshTree* model) {
             }
         }
 
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         if (!group.positions.empty()) {
             const float* shades = nullptr;
             float lastShade = 0.0f;
@@ -406,6 +426,7 @@ void Renderer::DrawMeshTree(MeshTree* model) {
         trianglesDrawn += static_cast<std::uint32_t>(group.positions.size() / 9);
 
         if (model->outlined) {
+            blending = true;
             if (inView) {
                 DrawGroupOutline(*mesh, group, silhouetteOnly);
             } else {

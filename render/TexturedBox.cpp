@@ -95,6 +95,10 @@ void Renderer::DrawTexturedBox(const float centre[3], float sizeX, float sizeY, 
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
+    // The box and its outline are opaque (their alpha is the colour's 1, whatever the
+    // texture's), so blending would give back their own colour, at the cost of reading every
+    // pixel they cover.
+    glDisable(GL_BLEND);
     glColor3f(1.0f, 1.0f, 1.0f);
     // Cached after the first frame: the map lookup only.
     const GLuint texture =

@@ -58,6 +58,49 @@ TEST_F(GlDrawTest, ATransparentModelBlendsAtHalf) {
     EXPECT_TRUE(Near(PixelAt(0, 1, 1), {229, 102, 102, 0}, 3));
 }
 
+// A group blends when its material is see-through and the caller has blending on; an opaque
+// group covers what lies behind it whatever the caller's blending.
+struct MaterialAlphaCase {
+    const char* name;
+    float alpha;
+    bool callerBlends;
+    Rgba expected;
+};
+void PrintTo(const MaterialAlphaCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GlMaterialAlphaTest : public GlDrawTest,
+                            public ::testing::WithParamInterface<MaterialAlphaCase> {};
+
+TEST_P(GlMaterialAlphaTest, BlendsOnlyWhatIsSeeThrough) {
+    const MaterialAlphaCase& c = GetParam();
+    content::model::Ms3dModel description = rendertest::BoxModel(2, 2, 2, {1, 0, 0});
+    description.materials[0].diffuse[3] = c.alpha;
+    auto box = rendertest::Load(description);
+    ASSERT_TRUE(box);
+    box->lit = false;
+    box->outlined = false;
+    if (c.callerBlends)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    renderer().DrawMeshTree(box.get());
+    EXPECT_TRUE(Near(PixelAt(0, 1, 1), c.expected, 3));
+    EXPECT_EQ(glIsEnabled(GL_BLEND), c.callerBlends ? GL_TRUE : GL_FALSE);
+    glEnable(GL_BLEND);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draw, GlMaterialAlphaTest,
+    ::testing::Values(
+        // Half red over the 0.8 grey of the clear colour.
+        MaterialAlphaCase{"SeeThrough", 0.5f, true, {229, 102, 102, 0}},
+        MaterialAlphaCase{"SeeThroughWithBlendingOff", 0.5f, false, {255, 0, 0, 127}},
+        MaterialAlphaCase{"Opaque", 1.0f, true, {255, 0, 0, 255}},
+        MaterialAlphaCase{"OpaqueWithBlendingOff", 1.0f, false, {255, 0, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LightCase {
     const char* name;
     float position[4];
