@@ -47,16 +47,13 @@ bool GlParticleCanvas::HasContext() {
 unsigned GlParticleCanvas::LoadTexture(const std::string& file) {
     if (!graphicsSystem.textureManager) return 0;
     TextureManager& textures = *graphicsSystem.textureManager;
+    const bool cached = textures.FindCachedTexture(file) != 0;
     const unsigned frame = textures.LoadTexture(file.c_str());
-    if (frame != 0 && !fullSize.count(frame)) {
-        FullSizeFrame full;
-        full.texture = textures.LoadTextureWithoutMipmaps(file.c_str());
-        glBindTexture(GL_TEXTURE_2D, full.texture);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &full.width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &full.height);
-        // As loading the frame alone leaves it.
+    // Made with the frame, and left as the frame's own loading leaves GL: a frame met again
+    // (or first made elsewhere) must not touch GL's state mid-frame.
+    if (frame != 0 && !cached) {
+        textures.LoadTextureWithoutMipmaps(file.c_str());
         glBindTexture(GL_TEXTURE_2D, frame);
-        if (full.texture != 0) fullSize[frame] = full;
     }
     return frame;
 }
@@ -238,11 +235,13 @@ void GlParticleCanvas::AddToBatch(const ParticleDraw& d) {
 }
 
 unsigned GlParticleCanvas::BillboardTexture(const float eye[3], const float corners[4][2]) const {
-    const auto full = fullSize.find(emitterFrame);
-    if (!fullSizeFrames || full == fullSize.end()) return emitterFrame;
+    if (!fullSizeFrames || !graphicsSystem.textureManager) return emitterFrame;
+    const TextureManager::FullSizeTexture* full =
+        graphicsSystem.textureManager->FullSizeOf(emitterFrame);
+    if (!full) return emitterFrame;
     const float texels = BillboardTexelsPerPixel(systemProjection, systemViewport, eye, corners,
-                                                 full->second.width, full->second.height);
-    return texels <= kMagnifiedTexelsPerPixel ? full->second.texture : emitterFrame;
+                                                 full->width, full->height);
+    return texels <= kMagnifiedTexelsPerPixel ? full->texture : emitterFrame;
 }
 
 void GlParticleCanvas::FlushBatch() {

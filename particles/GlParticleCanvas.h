@@ -4,7 +4,6 @@
 // flat on the floor). Nothing is drawn while no context exists.
 #include <GL/glu.h>
 
-#include <map>
 #include <vector>
 
 #include "particles/ParticleCanvas.h"
@@ -65,13 +64,6 @@ private:
     // The frame that the emitter's next particles take (0: none). GL is set to it only when
     // something is drawn, so that a batch stays open across binds of its own frame.
     unsigned emitterFrame = 0;
-    // The full-size texture of each frame loaded with smaller sizes, and its size.
-    struct FullSizeFrame {
-        unsigned texture = 0;
-        int width = 0;
-        int height = 0;
-    };
-    std::map<unsigned, FullSizeFrame> fullSize;
     // The texture of the open batch.
     unsigned batchFrame = 0;
     // GL's texturing as the canvas set it (0: off), once known.

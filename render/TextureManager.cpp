@@ -123,8 +123,20 @@ GLuint TextureManager::LoadTextureWithoutMipmaps(const char* file) {
     const auto found = withoutMipmaps.find(file);
     if (found != withoutMipmaps.end()) return found->second;
     const GLuint texture = MakeTexture(file, false);
-    if (texture) withoutMipmaps[file] = texture;
+    if (!texture) return 0;
+    withoutMipmaps[file] = texture;
+    if (const GLuint mipmapped = FindCachedTexture(file)) {
+        FullSizeTexture& full = fullSizeOf[mipmapped];
+        full.texture = texture;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &full.width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &full.height);
+    }
     return texture;
+}
+
+const TextureManager::FullSizeTexture* TextureManager::FullSizeOf(GLuint texture) const {
+    const auto found = fullSizeOf.find(texture);
+    return found == fullSizeOf.end() ? nullptr : &found->second;
 }
 
 GLuint TextureManager::MakeTexture(const char* file, bool mipmaps) {

@@ -36,6 +36,14 @@ public:
     // ways, remembered apart from it. Where the picture is drawn no smaller than its texels,
     // it samples as LoadTexture's does, without the cost of choosing between its sizes.
     GLuint LoadTextureWithoutMipmaps(const char* file);
+    struct FullSizeTexture {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // The full-size texture made for the picture that LoadTexture gave `texture`, and its
+    // size; null when none has been made.
+    const FullSizeTexture* FullSizeOf(GLuint texture) const;
     GLuint FindCachedTexture(std::string file);
     void CacheTexture(std::string file, GLuint texture);
 
@@ -62,6 +70,8 @@ private:
 
     std::map<std::string, GLuint> cache;
     std::map<std::string, GLuint> withoutMipmaps;
+    // By LoadTexture's name of the same picture.
+    std::map<GLuint, FullSizeTexture> fullSizeOf;
     // The names whose colour-keyed load has failed and shown its box.
     std::set<std::string> reportedKeyedFailures;
 };

@@ -138,6 +138,12 @@ TEST_P(GlTextureFormatTest, TheFullSizeTextureHoldsLevelZeroAloneUnderANameOfIts
     EXPECT_EQ(TexelsOf(fullSize, format, channels, &fullWidth, &fullHeight), levelZero);
     EXPECT_EQ(fullWidth, 4);
     EXPECT_EQ(fullHeight, 2);
+    const TextureManager::FullSizeTexture* full = textures().FullSizeOf(mipmapped);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->texture, fullSize);
+    EXPECT_EQ(full->width, 4);
+    EXPECT_EQ(full->height, 2);
+    EXPECT_EQ(textures().FullSizeOf(fullSize), nullptr);
     glBindTexture(GL_TEXTURE_2D, fullSize);
     GLint minFilter = 0, magFilter = 0, levelOneWidth = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
