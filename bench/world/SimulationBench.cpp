@@ -141,6 +141,7 @@ public:
         const bool destroyed = !made && world.updateList.size() < countBefore;
         Kind& kind = made ? firing : (destroyed ? ending : steady);
         kind.frames += 1;
+        kind.frameMs.push_back(frameMs.back());
         kind.allocations += allocations;
         if (allocations > kind.most) kind.most = allocations;
         entities += world.updateList.size();
@@ -175,12 +176,15 @@ private:
         std::size_t frames = 0;
         std::size_t allocations = 0;
         std::size_t most = 0;
+        std::vector<double> frameMs;
     };
 
-    static void Put(benchmark::State& state, const std::string& name, const Kind& kind,
-                    double frames) {
+    static void Put(benchmark::State& state, const std::string& name, Kind& kind, double frames) {
         state.counters[name + "_frames"] = static_cast<double>(kind.frames) / frames;
         if (kind.frames == 0) return;
+        const benchframes::FrameTimes times = benchframes::Summarise(kind.frameMs);
+        state.counters[name + "_median_us"] = times.medianMs * 1000.0;
+        state.counters[name + "_worst_us"] = times.worstMs * 1000.0;
         state.counters[name + "_allocs"] =
             static_cast<double>(kind.allocations) / static_cast<double>(kind.frames);
         state.counters[name + "_allocs_max"] = static_cast<double>(kind.most);
