@@ -1,14 +1,12 @@
 #include "particles/Particle.h"
 
 #include <set>
-#include <sstream>
 
 #include "app/FileLoader.h"
 #include "app/FrameTimer.h"
 #include "app/MessageBox.h"
+#include "particles/ParticleFileCache.h"
 #include "particles/ParticleRandom.h"
-#include "platform/ContentLimits.h"
-#include "platform/Files.h"
 
 namespace {
 
@@ -25,13 +23,7 @@ float Draw10() {
 }  // namespace
 
 bool ReadSmokeOption() {
-    std::istringstream in;
-    if (!platform::OpenContentText(fileLoader.GetRoot() + "/options.txt",
-                                   contentlimits::kMaxSettingsFileBytes, in))
-        return false;
-    std::string word;
-    FileLoader::ReadStringLine(&in, "smoke effects = %s", &word);
-    return word == "true";
+    return particlefiles::ReadSmokeSwitch(fileLoader.GetRoot() + "/options.txt");
 }
 
 Particle::Particle() : GameEntity("", EntityKind::Particle) {}

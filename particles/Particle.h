@@ -22,8 +22,8 @@ public:
     std::string GetTypeName() const override;
     std::unique_ptr<Message> Update(std::uint8_t* keys) override;
 
-    // The options file is read again for every effect. A script that cannot be loaded
-    // leaves the effect without systems and is reported once per file name.
+    // The options file's smoke switch is looked up again for every effect. A script that cannot be
+    // loaded leaves the effect without systems and is reported once per file name.
     void LoadScripts(const std::vector<std::string>& scripts) override;
     void Start() override;
     void Stop(bool now) override;

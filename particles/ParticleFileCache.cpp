@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/FileLoader.h"
 #include "platform/ContentLimits.h"
 #include "platform/Files.h"
 
@@ -28,6 +29,11 @@ std::map<std::pair<std::string, int>, Kept<BlockFile>>& Blocks() {
     return blocks;
 }
 
+std::map<std::string, Kept<bool>>& SmokeSwitches() {
+    static std::map<std::string, Kept<bool>> switches;
+    return switches;
+}
+
 // A file changed this recently may change again within the same tick of the file system's
 // clock, which its stamp could not tell: it is read anew each time until it has settled.
 constexpr std::chrono::seconds kSettled{2};
@@ -42,7 +48,7 @@ bool Settled(const platform::ContentStamp& stamp) {
 // until the next request.
 template <typename Key, typename Parsed, typename Parse>
 const Parsed* Fetch(std::map<Key, Kept<Parsed>>& kept, const Key& key, const std::string& file,
-                    Parse parse) {
+                    std::size_t maxBytes, Parse parse) {
     platform::ContentStamp stamp;
     const bool stamped = platform::StampContentFile(file, stamp) && Settled(stamp);
     auto found = kept.find(key);
@@ -50,7 +56,7 @@ const Parsed* Fetch(std::map<Key, Kept<Parsed>>& kept, const Key& key, const std
         return &found->second.parsed;
     if (found != kept.end()) kept.erase(found);
     std::istringstream in;
-    if (!platform::OpenContentText(file, contentlimits::kMaxParticleFileBytes, in)) return nullptr;
+    if (!platform::OpenContentText(file, maxBytes, in)) return nullptr;
     static Parsed fresh;
     fresh = Parsed{};
     parse(in, fresh);
@@ -62,7 +68,7 @@ const Parsed* Fetch(std::map<Key, Kept<Parsed>>& kept, const Key& key, const std
 
 bool ReadScript(const std::string& file, ParticleScript& script) {
     const ParticleScript* read =
-        Fetch(Scripts(), file, file,
+        Fetch(Scripts(), file, file, contentlimits::kMaxParticleFileBytes,
               [](std::istream& in, ParticleScript& s) { ReadParticleScript(in, s); });
     if (!read) return false;
     script = *read;
@@ -70,10 +76,20 @@ bool ReadScript(const std::string& file, ParticleScript& script) {
 }
 
 const BlockFile* ReadBlocks(const std::string& file, int count) {
-    return Fetch(Blocks(), std::make_pair(file, count), file,
+    return Fetch(Blocks(), std::make_pair(file, count), file, contentlimits::kMaxParticleFileBytes,
                  [count](std::istream& in, BlockFile& b) {
                      b.valid = ReadParticleBlocks(in, count, b.blocks, b.unmatched, b.why);
                  });
+}
+
+bool ReadSmokeSwitch(const std::string& optionsFile) {
+    const bool* on = Fetch(SmokeSwitches(), optionsFile, optionsFile,
+                           contentlimits::kMaxSettingsFileBytes, [](std::istream& in, bool& smoke) {
+                               std::string word;
+                               FileLoader::ReadStringLine(&in, "smoke effects = %s", &word);
+                               smoke = word == "true";
+                           });
+    return on && *on;
 }
 
 }  // namespace particlefiles

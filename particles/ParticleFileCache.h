@@ -1,8 +1,8 @@
 #pragma once
-// The particle scripts and block files as read, kept while their file on disk stays as it
-// was (one changed in the last two seconds is read anew each time): a fight starts effects
-// many times a second, each from the same few files, and reading and parsing them anew each
-// time cost more than the rest of the frame's simulation.
+// The particle scripts, their block files and the options file's smoke switch as read, kept
+// while their file on disk stays as it was (one changed in the last two seconds is read anew
+// each time): a fight starts effects many times a second, each from the same few files, and
+// reading and parsing them anew each time cost more than the rest of the frame's simulation.
 #include <string>
 #include <vector>
 
@@ -25,5 +25,9 @@ struct BlockFile {
 // The block file at `file` for `count` blocks; nullptr when the file cannot be read. The
 // result stays valid until the next call.
 const BlockFile* ReadBlocks(const std::string& file, int count);
+
+// The "smoke effects" line of the options file at `optionsFile`: true when it says "true";
+// false when the file is missing or says anything else.
+bool ReadSmokeSwitch(const std::string& optionsFile);
 
 }  // namespace particlefiles

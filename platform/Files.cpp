@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -146,16 +147,27 @@ bool OpenContentText(std::string_view path, std::size_t maxBytes, std::istringst
 }
 
 bool StampContentFile(std::string_view path, ContentStamp& stamp) {
-    const fs::path file = ResolveContentPath(path);
+    // Mostly the path names the file as written, and one stat tells all that the stamp
+    // needs; only a path that misses is resolved the slow way.
+    std::string written(path);
+    std::replace(written.begin(), written.end(), '\\', '/');
+    fs::path file(std::move(written));
     struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (::stat(file.c_str(), &status) != 0) {
+        file = ResolveContentPath(path);
+        if (::stat(file.c_str(), &status) != 0) return false;
+    }
+    if (!S_ISREG(status.st_mode)) return false;
     std::error_code error;
     stamp.where = fs::absolute(file, error).lexically_normal().string();
     if (error) return false;
     stamp.file = static_cast<std::uintmax_t>(status.st_ino);
     stamp.size = static_cast<std::uintmax_t>(status.st_size);
-    stamp.changed = fs::last_write_time(file, error);
-    return !error;
+    const std::chrono::sys_time<std::chrono::nanoseconds> changed{
+        std::chrono::seconds(status.st_mtim.tv_sec) +
+        std::chrono::nanoseconds(status.st_mtim.tv_nsec)};
+    stamp.changed = std::chrono::file_clock::from_sys(changed);
+    return true;
 }
 
 }  // namespace platform

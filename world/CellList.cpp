@@ -5,17 +5,20 @@
 #include "world/GameEntity.h"
 
 CellList& CellList::operator=(std::initializer_list<GameEntity*> entries) {
+    ++edits;
     newestLast.clear();
     for (auto at = entries.end(); at != entries.begin();) push_front(*--at);
     return *this;
 }
 
 void CellList::push_front(GameEntity* e) {
+    ++edits;
     newestLast.push_back(e);
     if (e) ++e->gridEntries;
 }
 
 std::size_t CellList::remove(GameEntity* e) {
+    ++edits;
     const auto kept = std::remove(newestLast.begin(), newestLast.end(), e);
     const auto removed = static_cast<std::size_t>(newestLast.end() - kept);
     newestLast.erase(kept, newestLast.end());

@@ -3,6 +3,7 @@
 // Every moving entity leaves its cell and is listed again every frame, so the entries live
 // in a vector that keeps its storage, the newest at its back.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -22,7 +23,14 @@ public:
     // Takes out every entry of `e`, the others keeping their order; returns how many.
     std::size_t remove(GameEntity* e);
     // Every entry goes. The entities named may be deleted already: none is looked at.
-    void clear() { newestLast.clear(); }
+    void clear() {
+        ++edits;
+        newestLast.clear();
+    }
+
+    // Counts every change to any cell list, so that what is gathered from the grid can tell
+    // when it is out of date.
+    static std::uint64_t Edits() { return edits; }
 
     const_iterator begin() const { return newestLast.rbegin(); }
     const_iterator end() const { return newestLast.rend(); }
@@ -30,5 +38,6 @@ public:
     bool empty() const { return newestLast.empty(); }
 
 private:
+    inline static std::uint64_t edits = 0;
     std::vector<GameEntity*> newestLast;
 };

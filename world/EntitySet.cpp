@@ -29,8 +29,28 @@ bool EntitySet::contains(const GameEntity* e) const {
     return std::binary_search(entities.begin(), entities.end(), e, EntityOrder());
 }
 
+namespace {
+
+// EntityOrder as a number: null first, then by serial (every entity's serial is at least 1).
+std::uint64_t OrderKey(const GameEntity* e) {
+    return e ? e->serial : 0;
+}
+
+}  // namespace
+
 void EntitySet::Settle() {
-    std::sort(entities.begin(), entities.end(), EntityOrder());
+    keyed.clear();
+    for (GameEntity* e : entities) keyed.emplace_back(OrderKey(e), e);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     // Sorted, the repeats of one entity stand together.
-    entities.erase(std::unique(entities.begin(), entities.end()), entities.end());
+    entities.clear();
+    for (const auto& [key, e] : keyed)
+        if (entities.empty() || entities.back() != e) entities.push_back(e);
+}
+
+void EntitySet::AssignWithout(const EntitySet& from, const GameEntity* left) {
+    entities.clear();
+    for (GameEntity* e : from.entities)
+        if (e != left) entities.push_back(e);
 }

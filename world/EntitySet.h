@@ -1,7 +1,9 @@
 #pragma once
 // Sets of entities in the order the entities were made.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class GameEntity;
@@ -36,6 +38,8 @@ public:
     // once to put the set in order.
     void Append(GameEntity* e) { entities.push_back(e); }
     void Settle();
+    // The entities of `from` but `left`, in its order: no sorting needed.
+    void AssignWithout(const EntitySet& from, const GameEntity* left);
 
     const_iterator begin() const { return entities.begin(); }
     const_iterator end() const { return entities.end(); }
@@ -48,4 +52,7 @@ public:
 
 private:
     std::vector<GameEntity*> entities;
+    // Settle's scratch: each entity beside its order key, so that sorting compares numbers
+    // instead of reaching into every entity at every comparison. Kept for its storage.
+    std::vector<std::pair<std::uint64_t, GameEntity*>> keyed;
 };

@@ -52,15 +52,19 @@ void World::GetNearbyEntities(GameEntity* e, EntitySet& nearby) {
     if (!e) return;
     const int cx = CellOf(e->GetMatrixElement(12));
     const int cz = CellOf(e->GetMatrixElement(14));
-    const int xLow = std::max(cx - 1, 0);
-    const int xHigh = std::min({cx + 1, gridSizeX - 1, kMaxGridSize - 1});
-    const int zLow = std::max(cz - 1, 0);
-    const int zHigh = std::min({cz + 1, gridSizeZ - 1, kMaxGridSize - 1});
-    for (int x = xLow; x <= xHigh; ++x)
-        for (int z = zLow; z <= zHigh; ++z)
-            for (GameEntity* listed : cells[x][z])
-                if (listed != e) nearby.Append(listed);
-    nearby.Settle();
+    CellBlocks::Bounds bounds;
+    bounds.xLow = std::max(cx - 1, 0);
+    bounds.xHigh = std::min({cx + 1, gridSizeX - 1, kMaxGridSize - 1});
+    bounds.zLow = std::max(cz - 1, 0);
+    bounds.zHigh = std::min({cz + 1, gridSizeZ - 1, kMaxGridSize - 1});
+    if (bounds.xLow > bounds.xHigh || bounds.zLow > bounds.zHigh) return;
+    const EntitySet& block =
+        nearbyBlocks.Get(bounds, [this](const CellBlocks::Bounds& b, EntitySet& listed) {
+            for (int x = b.xLow; x <= b.xHigh; ++x)
+                for (int z = b.zLow; z <= b.zHigh; ++z)
+                    for (GameEntity* entry : cells[x][z]) listed.Append(entry);
+        });
+    nearby.AssignWithout(block, e);
 }
 
 void World::ForgetMine(GameEntity* e) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ContentRecords.h"
+#include "world/CellBlocks.h"
 #include "world/CellList.h"
 #include "world/EntitySet.h"
 #include "world/ResourceCache.h"
@@ -127,6 +128,8 @@ public:
     std::unordered_map<const GameEntity*, std::unique_ptr<GameEntity>> owned;
 
 private:
+    // The neighbourhoods GetNearbyEntities gathered, kept while the grid stays as it is.
+    CellBlocks nearbyBlocks;
     // Set through SetAIDifficulty: the computer drivers' difficulty, 0 to 1.
     float aiDifficulty = 0.5f;
 
