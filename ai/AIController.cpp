@@ -1,6 +1,7 @@
 #include "ai/AIController.h"
 #include "app/ControlKeys.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,11 @@ AIController::AIController(Vehicle* driven, float difficulty)
         fuelSeen = vehicle->GetFuel();
         hitPointsSeen = vehicle->GetHitPoints();
     }
+    // A search lists each cell of the room at most once, and a path is a chain of them:
+    // storage for that many nodes now keeps the searches of play from allocating.
+    const int cells = std::min(gameWorld->GetGridSizeX(), kMaxGridSize) *
+                      std::min(gameWorld->GetGridSizeZ(), kMaxGridSize);
+    for (PathList* list : {&currentPath, &nextPath, &searchList}) list->Reserve(cells);
 }
 
 AIController::~AIController() {

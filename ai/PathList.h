@@ -2,7 +2,9 @@
 // The lists of the opponents' path finding: waypoint lists and the running search. The search
 // keeps its open nodes first, sorted by f = g + h, then the closed nodes in the order they
 // were closed. The list owns its nodes; a node keeps its address for as long as it is listed,
-// so a node's parent (always a closed node of the same search) stays valid.
+// so a node's parent (always a closed node of the same search) stays valid. A search adds
+// and drops nodes every frame: the nodes taken out are kept as spares and listed again, so a
+// running search does not go back to the allocator.
 #include <cstddef>
 #include <list>
 
@@ -38,14 +40,24 @@ public:
     void PopFront();
     // Takes `node` out; nothing when it is not in the list.
     void Erase(const PathNode* node);
-    void Clear() { nodes.clear(); }
+    void Clear() { spares.splice(spares.end(), nodes); }
+    // Storage for at least `count` nodes, listed and spare together.
+    void Reserve(int count);
     // The first and the last node, or null for an empty list.
     PathNode* Head() { return nodes.empty() ? nullptr : &nodes.front(); }
     const PathNode* Head() const { return nodes.empty() ? nullptr : &nodes.front(); }
     PathNode* Last() { return nodes.empty() ? nullptr : &nodes.back(); }
     const PathNode* Last() const { return nodes.empty() ? nullptr : &nodes.back(); }
-    // Takes every node of `other`, which is left empty; this list must be empty.
-    void TakeFrom(PathList& other) { nodes.splice(nodes.end(), other.nodes); }
+    // Takes every node of `other`, which is left empty; this list must be empty. The two
+    // trade their spares as well, so that each keeps the storage it was given.
+    void TakeFrom(PathList& other) {
+        if (!nodes.empty()) {
+            nodes.splice(nodes.end(), other.nodes);
+            return;
+        }
+        nodes.swap(other.nodes);
+        spares.swap(other.spares);
+    }
     bool Empty() const { return nodes.empty(); }
     int Size() const { return static_cast<int>(nodes.size()); }
 
@@ -56,6 +68,12 @@ public:
 
 private:
     iterator Find(const PathNode* node);
+    // `node` listed before `at`, in a spare node when there is one.
+    PathNode* Insert(const_iterator at, const PathNode& node);
+    // `at` taken out and kept as a spare.
+    void Drop(const_iterator at) { spares.splice(spares.end(), nodes, at); }
 
     std::list<PathNode> nodes;
+    // Not listed: storage for the next nodes.
+    std::list<PathNode> spares;
 };

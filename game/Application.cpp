@@ -27,7 +27,9 @@
 #include "world/Vehicle.h"
 #include "world/World.h"
 
-Application::Application() = default;
+Application::Application() {
+    neighbours.reserve(EntitySet::kNeighbourhoodRoom);
+}
 
 Application::~Application() {
     ClearLevelLists();

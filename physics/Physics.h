@@ -19,6 +19,8 @@ inline constexpr float kMaxMotionFrameTime = 0.05f;
 
 class Physics {
 public:
+    Physics() { trialNeighbours.reserve(EntitySet::kNeighbourhoodRoom); }
+
     // The turn per frame is steer x this x 10 radians; not exactly a thirtieth.
     static constexpr float kTurnFactor = 0.033333f;
 

@@ -151,16 +151,12 @@ bool StampContentFile(std::string_view path, ContentStamp& stamp) {
     // needs; only a path that misses is resolved the slow way.
     std::string written(path);
     std::replace(written.begin(), written.end(), '\\', '/');
-    fs::path file(std::move(written));
     struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) {
-        file = ResolveContentPath(path);
-        if (::stat(file.c_str(), &status) != 0) return false;
-    }
+    if (::stat(written.c_str(), &status) != 0 &&
+        ::stat(ResolveContentPath(path).c_str(), &status) != 0)
+        return false;
     if (!S_ISREG(status.st_mode)) return false;
-    std::error_code error;
-    stamp.where = fs::absolute(file, error).lexically_normal().string();
-    if (error) return false;
+    stamp.device = static_cast<std::uintmax_t>(status.st_dev);
     stamp.file = static_cast<std::uintmax_t>(status.st_ino);
     stamp.size = static_cast<std::uintmax_t>(status.st_size);
     const std::chrono::sys_time<std::chrono::nanoseconds> changed{

@@ -38,11 +38,11 @@ ContentRead ReadContentFile(std::string_view path, std::size_t maxBytes, std::st
 bool OpenContentText(std::string_view path, std::size_t maxBytes, std::istringstream& text);
 ContentRead ReadContentText(std::string_view path, std::size_t maxBytes, std::string& bytes);
 
-// One version of a content file: where it is (its absolute path and its file number) with
-// its size and the time of its last change, so that what was read from it can be kept until
-// it is written again.
+// One version of a content file: which file it is (its device and its file number, the same
+// by whatever path it is reached) with its size and the time of its last change, so that what
+// was read from it can be kept until it is written again.
 struct ContentStamp {
-    std::string where;
+    std::uintmax_t device = 0;
     std::uintmax_t file = 0;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type changed{};

@@ -12,6 +12,10 @@
 
 class CellBlocks {
 public:
+    CellBlocks() {
+        for (Block& block : blocks) block.entities.reserve(EntitySet::kNeighbourhoodRoom);
+    }
+
     // Cells xLow to xHigh along x and zLow to zHigh along z, all inclusive.
     struct Bounds {
         int xLow = 0;

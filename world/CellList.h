@@ -20,6 +20,8 @@ public:
     CellList& operator=(std::initializer_list<GameEntity*> entries);
 
     void push_front(GameEntity* e);
+    // Room for `count` entries before the list grows.
+    void reserve(std::size_t count) { newestLast.reserve(count); }
     // Takes out every entry of `e`, the others keeping their order; returns how many.
     std::size_t remove(GameEntity* e);
     // Every entry goes. The entities named may be deleted already: none is looked at.

@@ -20,6 +20,10 @@ class EntitySet {
 public:
     using const_iterator = std::vector<GameEntity*>::const_iterator;
 
+    // The room a neighbour set is made with: a crowded neighbourhood of the room, so that
+    // the frames of play fill the sets without growing them.
+    static constexpr std::size_t kNeighbourhoodRoom = 64;
+
     EntitySet() = default;
     EntitySet(std::initializer_list<GameEntity*> entities);
 
@@ -38,6 +42,11 @@ public:
     // once to put the set in order.
     void Append(GameEntity* e) { entities.push_back(e); }
     void Settle();
+    // Room for `count` entities before the set grows.
+    void reserve(std::size_t count) {
+        entities.reserve(count);
+        keyed.reserve(count);
+    }
     // The entities of `from` but `left`, in its order: no sorting needed.
     void AssignWithout(const EntitySet& from, const GameEntity* left);
 

@@ -78,6 +78,9 @@ int UsableGridSize(int size) {
     return cut == kCornersInOneCell ? cut + 1 : cut;
 }
 
+// The entries a cell has room for beside its furniture: a vehicle or two and their shots.
+constexpr std::size_t kCellRoom = 16;
+
 }  // namespace
 
 void World::BuildLevel(std::string levelFile) {
@@ -107,7 +110,6 @@ void World::BuildLevel(std::string levelFile) {
     }
     gridSizeX = sizeX;
     gridSizeZ = sizeZ;
-
     for (const EntityDesc& record : records) {
         // A record of any other type would make an entity that no list owns.
         if (!IsBuiltType(record.type)) continue;
@@ -116,6 +118,10 @@ void World::BuildLevel(std::string levelFile) {
     }
 
     updateList.push_front(CreateWalls());
+    // Room in every cell, beside what stands in it, for the entities that pass through it,
+    // so that moving from cell to cell in play does not allocate.
+    for (int x = 0; x < gridSizeX; ++x)
+        for (int z = 0; z < gridSizeZ; ++z) cells[x][z].reserve(cells[x][z].size() + kCellRoom);
 }
 
 void World::BlockCell(int cx, int cz, GameEntity* e) {
