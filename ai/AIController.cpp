@@ -95,6 +95,8 @@ AIController::AIController(Vehicle* driven, float difficulty)
     const int cells = std::min(gameWorld->GetGridSizeX(), kMaxGridSize) *
                       std::min(gameWorld->GetGridSizeZ(), kMaxGridSize);
     for (PathList* list : {&currentPath, &nextPath, &searchList}) list->Reserve(cells);
+    // A search lists each cell once at most: it asks for a cell's node by the index.
+    searchList.IndexCells(kMaxGridSize, kMaxGridSize);
 }
 
 AIController::~AIController() {

@@ -232,12 +232,20 @@ void AIController::ChooseDestination() {
 }
 
 bool AIController::IsClosed(const PathList& list, int x, int z) const {
+    if (list.CellsIndexed()) {
+        const PathNode* n = list.NodeAt(x, z);
+        return n && n->closed;
+    }
     for (const PathNode& n : list)
         if (n.x == x && n.z == z && n.closed) return true;
     return false;
 }
 
 const PathNode* AIController::FindOpen(const PathList& list, int x, int z) const {
+    if (list.CellsIndexed()) {
+        const PathNode* n = list.NodeAt(x, z);
+        return n && !n->closed ? n : nullptr;
+    }
     for (const PathNode& n : list)
         if (n.x == x && n.z == z && !n.closed) return &n;
     return nullptr;

@@ -7,6 +7,7 @@
 // running search does not go back to the allocator.
 #include <cstddef>
 #include <list>
+#include <vector>
 
 struct PathNode {
     // In the search list: the node this one was reached from. Unused in a waypoint list.
@@ -40,7 +41,7 @@ public:
     void PopFront();
     // Takes `node` out; nothing when it is not in the list.
     void Erase(const PathNode* node);
-    void Clear() { spares.splice(spares.end(), nodes); }
+    void Clear();
     // Storage for at least `count` nodes, listed and spare together.
     void Reserve(int count);
     // The first and the last node, or null for an empty list.
@@ -50,14 +51,16 @@ public:
     const PathNode* Last() const { return nodes.empty() ? nullptr : &nodes.back(); }
     // Takes every node of `other`, which is left empty; this list must be empty. The two
     // trade their spares as well, so that each keeps the storage it was given.
-    void TakeFrom(PathList& other) {
-        if (!nodes.empty()) {
-            nodes.splice(nodes.end(), other.nodes);
-            return;
-        }
-        nodes.swap(other.nodes);
-        spares.swap(other.spares);
-    }
+    void TakeFrom(PathList& other);
+
+    // From now on the list notes which node each cell of a `columns` x `rows` grid holds, so
+    // that a search asks for a cell's node without walking the list. NodeAt answers while
+    // every listed node lies in the grid and no two share a cell (as in a search); otherwise
+    // CellsIndexed is false until the list is cleared.
+    void IndexCells(int columns, int rows);
+    bool CellsIndexed() const { return !cellIndex.empty() && !indexSpoilt; }
+    // The node listed for cell (x, z), or null; only while CellsIndexed.
+    const PathNode* NodeAt(int x, int z) const;
     bool Empty() const { return nodes.empty(); }
     int Size() const { return static_cast<int>(nodes.size()); }
 
@@ -71,9 +74,23 @@ private:
     // `node` listed before `at`, in a spare node when there is one.
     PathNode* Insert(const_iterator at, const PathNode& node);
     // `at` taken out and kept as a spare.
-    void Drop(const_iterator at) { spares.splice(spares.end(), nodes, at); }
+    void Drop(const_iterator at);
+    // The cell index's entry of (x, z), or -1 outside the grid.
+    int CellOf(int x, int z) const;
+    void NoteListed(iterator at);
+    void NoteDropped(const_iterator at);
 
     std::list<PathNode> nodes;
     // Not listed: storage for the next nodes.
     std::list<PathNode> spares;
+
+    struct CellEntry {
+        iterator at;
+        bool listed = false;
+    };
+    // Empty unless IndexCells was called; by x, then z.
+    std::vector<CellEntry> cellIndex;
+    int indexRows = 0;
+    int indexColumns = 0;
+    bool indexSpoilt = false;
 };
