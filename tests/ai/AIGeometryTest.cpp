@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -275,6 +276,114 @@ TEST(PathList, FSumsWithoutFloatRounding) {
     list.InsertSorted(Node(3, 0.3f, 0.0f));
     list.InsertSorted(Node(2, 0.1f, 0.2f));
     EXPECT_EQ(Order(list), "2 3 1 ");
+}
+
+// The node of a cell as a walk of the list finds it: the first listed there.
+const PathNode* WalkTo(const PathList& list, int x, int z) {
+    for (const PathNode& n : list)
+        if (n.x == x && n.z == z) return &n;
+    return nullptr;
+}
+
+PathNode CellNode(int x, int z, float g) {
+    PathNode n = Node(x, g);
+    n.z = z;
+    return n;
+}
+
+// A search's list, indexed by cell, run through inserts, replacements, closes, pops and
+// clears (the nodes kept as spares and listed again): it lists the nodes in the order an
+// unindexed list does, and its index answers every cell as a walk would.
+TEST(PathList, AnIndexedListAnswersEveryCellAsAWalkDoes) {
+    constexpr int kSide = 5;
+    PathList indexed;
+    indexed.IndexCells(kSide, kSide);
+    PathList plain;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    const auto check = [&](int step) {
+        ASSERT_EQ(Order(indexed), Order(plain)) << step;
+        ASSERT_TRUE(indexed.CellsIndexed()) << step;
+        for (int x = 0; x < kSide; ++x)
+            for (int z = 0; z < kSide; ++z)
+                ASSERT_EQ(indexed.NodeAt(x, z), WalkTo(indexed, x, z)) << step;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const int x = next(kSide);
+        const int z = next(kSide);
+        const float g = static_cast<float>(next(20));
+        switch (next(6)) {
+            case 0:
+            case 1:
+                // A search lists a cell once: a free cell gets its node, an open one is
+                // replaced.
+                if (const PathNode* old = WalkTo(indexed, x, z)) {
+                    if (old->closed) break;
+                    indexed.Erase(old);
+                    plain.Erase(WalkTo(plain, x, z));
+                }
+                indexed.InsertSorted(CellNode(x, z, g));
+                plain.InsertSorted(CellNode(x, z, g));
+                break;
+            case 2:
+                if (indexed.Head() && !indexed.Head()->closed) {
+                    indexed.Close(indexed.Head());
+                    plain.Close(plain.Head());
+                }
+                break;
+            case 3:
+                indexed.PopFront();
+                plain.PopFront();
+                break;
+            case 4:
+                if (next(10) == 0) {
+                    indexed.Clear();
+                    plain.Clear();
+                }
+                break;
+            default: {
+                // A node that is not listed is left alone.
+                const PathNode stranger = CellNode(x, z, g);
+                indexed.Erase(&stranger);
+                break;
+            }
+        }
+        check(step);
+    }
+}
+
+// Two nodes in one cell leave the index unanswered until the list is cleared; a path taken
+// over is indexed where it now lies.
+TEST(PathList, ACrowdedCellOrATakenPathRenewsTheIndex) {
+    PathList list;
+    list.IndexCells(4, 4);
+    list.PushBack(CellNode(1, 1, 0));
+    list.PushBack(CellNode(1, 1, 1));
+    EXPECT_FALSE(list.CellsIndexed());
+    list.Clear();
+    ASSERT_TRUE(list.CellsIndexed());
+    EXPECT_EQ(list.NodeAt(1, 1), nullptr);
+    list.PushBack(CellNode(9, 9, 0));
+    EXPECT_FALSE(list.CellsIndexed());
+    list.Clear();
+
+    PathList taken;
+    taken.PushBack(CellNode(2, 3, 0));
+    taken.PushBack(CellNode(3, 2, 0));
+    list.TakeFrom(taken);
+    EXPECT_TRUE(taken.Empty());
+    ASSERT_TRUE(list.CellsIndexed());
+    EXPECT_EQ(Order(list), "2 3 ");
+    EXPECT_EQ(list.NodeAt(2, 3), list.Head());
+    EXPECT_EQ(list.NodeAt(3, 2), list.Last());
+    PathList back;
+    back.TakeFrom(list);
+    ASSERT_TRUE(list.CellsIndexed());
+    EXPECT_EQ(list.NodeAt(2, 3), nullptr);
+    EXPECT_EQ(Order(back), "2 3 ");
 }
 
 }  // namespace

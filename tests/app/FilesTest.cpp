@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -154,6 +155,33 @@ TEST(ContentReadTest, ALineAtItsCapReadsAndABinaryFileKeepsItsLongRuns) {
     EXPECT_EQ(platform::ReadContentFile(binary.string(), kLongLine.size(), bytes),
               platform::ContentRead::Read);
     EXPECT_EQ(bytes, kLongLine);
+}
+
+// A stamp names the file itself: the same by any path the game writes for it, another once
+// the file is replaced, and none for what is not a regular file.
+TEST(ContentStampTest, NamesTheFileByAnyPathAndChangesWhenItIsReplaced) {
+    TempDir dir;
+    const auto file = dir.Write("Folder/Script.cfg", "one");
+    platform::ContentStamp exact;
+    ASSERT_TRUE(platform::StampContentFile(file.string(), exact));
+    platform::ContentStamp written;
+    const std::string gameWay = dir.path.string() + "\\folder\\SCRIPT.cfg";
+    ASSERT_TRUE(platform::StampContentFile(gameWay, written));
+    EXPECT_EQ(written, exact);
+
+    // Another file of the same size and change time moved into its place.
+    const auto other = dir.Write("Folder/other.cfg", "two");
+    std::filesystem::last_write_time(other, std::filesystem::last_write_time(file));
+    std::filesystem::rename(other, file);
+    platform::ContentStamp replaced;
+    ASSERT_TRUE(platform::StampContentFile(file.string(), replaced));
+    EXPECT_NE(replaced, exact);
+    EXPECT_EQ(replaced.size, exact.size);
+    EXPECT_EQ(replaced.changed, std::filesystem::last_write_time(file));
+
+    platform::ContentStamp none;
+    EXPECT_FALSE(platform::StampContentFile((dir.path / "Folder").string(), none));
+    EXPECT_FALSE(platform::StampContentFile((dir.path / "missing.cfg").string(), none));
 }
 
 // Each kind of content file the FileLoader reads is taken up to its own cap and refused one

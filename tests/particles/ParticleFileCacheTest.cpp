@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "particles/ParticleFileCache.h"
 #include "particles/ParticleSystem.h"
 #include "tests/particles/ParticleFixtures.h"
 
@@ -124,6 +125,35 @@ TEST_F(ParticleFileCache, OneBlockFileReadForTwoCountsGivesEachItsOwnBlocks) {
     ASSERT_TRUE(second.BlocksLoaded());
     ASSERT_EQ(second.GetParticleCount(), 3);
     EXPECT_EQ(second.GetParticle(2).basePosition[0], 3.0f);
+}
+
+// The options file's smoke switch follows the file as the scripts do: every change, settled
+// or not, is read, and a file that has gone switches smoke off.
+TEST_F(ParticleFileCache, TheSmokeSwitchFollowsTheOptionsFile) {
+    const auto writeOptions = [&](const std::string& smoke, int hoursAgo) {
+        const std::string file = Write("options.txt", "smoke effects = " + smoke + "\n");
+        if (hoursAgo > 0)
+            fs::last_write_time(file,
+                                fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+        return file;
+    };
+    const std::string file = writeOptions("true", 5);
+    EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
+    EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
+    writeOptions("false", 4);
+    EXPECT_FALSE(particlefiles::ReadSmokeSwitch(file));
+    // Just written, twice within the same stamp.
+    const auto justNow = fs::file_time_type::clock::now();
+    writeOptions("true", 0);
+    fs::last_write_time(file, justNow);
+    EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
+    writeOptions("nope", 0);
+    fs::last_write_time(file, justNow);
+    EXPECT_FALSE(particlefiles::ReadSmokeSwitch(file));
+    writeOptions("true", 3);
+    EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
+    fs::remove(file);
+    EXPECT_FALSE(particlefiles::ReadSmokeSwitch(file));
 }
 
 }  // namespace

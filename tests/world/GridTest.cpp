@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -219,6 +220,85 @@ TEST(GridTest, NeighboursAreEachOnceAndNeverTheAsker) {
         }
     w->cells[3][3].push_front(asker);
     EXPECT_EQ(w->GetNearbyEntities(asker), (EntitySet{sofa}));
+}
+
+// A neighbourhood asked for again after its cells changed, by any of the ways they change,
+// tells the change.
+struct GridChange {
+    const char* name;
+    // `near` is listed in the asker's neighbourhood before the change.
+    bool listedBefore;
+    std::function<void(World&, GameEntity* near)> change;
+    bool listedAfter;
+};
+
+void PrintTo(const GridChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NeighbourChangeTest : public ::testing::TestWithParam<GridChange> {};
+
+TEST_P(NeighbourChangeTest, TheNextAskSeesTheChange) {
+    const GridChange& c = GetParam();
+    auto w = GridWorld(10, 10);
+    GameEntity* asker = Place(*w, 18.0f, 14.0f, "asker");
+    GameEntity* near = Place(*w, 22.0f, 14.0f, "near");
+    GameEntity* other = Place(*w, 14.0f, 10.0f, "other");
+    w->AddToGrid(asker);
+    w->AddToGrid(other);
+    if (c.listedBefore) w->AddToGrid(near);
+    const auto nearby = [&] {
+        const EntitySet set = w->GetNearbyEntities(asker);
+        return std::vector<GameEntity*>(set.begin(), set.end());
+    };
+    using Listed = std::vector<GameEntity*>;
+    EXPECT_EQ(nearby(), c.listedBefore ? (Listed{near, other}) : (Listed{other}));
+    c.change(*w, near);
+    EXPECT_EQ(nearby(), c.listedAfter ? (Listed{near, other}) : (Listed{other}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, NeighbourChangeTest,
+    ::testing::Values(
+        GridChange{"AddToGrid", false, [](World& w, GameEntity* e) { w.AddToGrid(e); }, true},
+        GridChange{"RemoveFromGrid", true, [](World& w, GameEntity* e) { w.RemoveFromGrid(e); },
+                   false},
+        GridChange{"PushFront", false, [](World& w, GameEntity* e) { w.cells[5][3].push_front(e); },
+                   true},
+        GridChange{"CellAssigned", true, [](World& w, GameEntity*) { w.cells[5][3] = {}; }, false},
+        GridChange{"MovedAway", true,
+                   [](World& w, GameEntity* e) {
+                       w.RemoveFromGrid(e);
+                       e->Translate(16.0f, 0.0f, 16.0f);
+                       w.AddToGrid(e);
+                   },
+                   false},
+        GridChange{"Destroyed", true, [](World& w, GameEntity* e) { w.DestroyEntity(e); }, false},
+        GridChange{"ClearGridThenTheOthersListedAgain", true,
+                   [](World& w, GameEntity*) {
+                       w.ClearGrid();
+                       for (GameEntity* e : w.updateList)
+                           if (e->GetName() != "near") w.AddToGrid(e);
+                   },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Many places asked in turn, more than are kept at once, each answers its own neighbours.
+TEST(GridTest, ManyPlacesAskedInTurnEachGetTheirOwnNeighbours) {
+    auto w = GridWorld(30, 30);
+    std::vector<GameEntity*> placed;
+    for (int i = 0; i < 30; ++i) {
+        placed.push_back(Place(*w, i * 4.0f + 2.0f, i * 4.0f + 2.0f));
+        w->AddToGrid(placed.back());
+    }
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 30; ++i) {
+            std::vector<GameEntity*> expected;
+            if (i > 0) expected.push_back(placed[static_cast<std::size_t>(i - 1)]);
+            if (i < 29) expected.push_back(placed[static_cast<std::size_t>(i + 1)]);
+            const EntitySet set = w->GetNearbyEntities(placed[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(std::vector<GameEntity*>(set.begin(), set.end()), expected) << i;
+        }
 }
 
 TEST(DestroyEntityTest, UnlinksTheEntityEverywhereAndDeletesIt) {
