@@ -29,12 +29,13 @@ constexpr int kPathRefreshFrames = 300;
 struct NamedFactor {
     const char* name;
     float factor;
+    AIController::Model model;
 };
 constexpr NamedFactor kVehicleFactors[] = {
-    {"Davavod Tank", 0.8f},
-    {"Dovevevuzu Grav Buggy", 0.3f},
-    {"Vavedodev Gremlin", 1.0f},
-    {"Diveroruz Lancer", 0.6f},
+    {"Davavod Tank", 0.8f, AIController::Model::Tank},
+    {"Dovevevuzu Grav Buggy", 0.3f, AIController::Model::GravBuggy},
+    {"Vavedodev Gremlin", 1.0f, AIController::Model::Gremlin},
+    {"Diveroruz Lancer", 0.6f, AIController::Model::Lancer},
 };
 
 // The distance table: row m holds 100 − m entries, entry (m, k) being the length of
@@ -115,8 +116,11 @@ void AIController::Init(float rate, std::string vehicleName, int primaryRange) {
     narrowCone = static_cast<int>(50.0f * turningRate);
     rangeBonus = static_cast<int>(range * Threshold(1.0, 1.0, AIDiff) / 4.0);
     vehicleFactor = kDefaultVehicleFactor;
+    model = Model::Other;
     for (const NamedFactor& entry : kVehicleFactors) {
-        if (name == entry.name) vehicleFactor = entry.factor;
+        if (name != entry.name) continue;
+        vehicleFactor = entry.factor;
+        model = entry.model;
     }
 }
 
@@ -263,7 +267,7 @@ void AIController::SetStatus(int fuel, int hitPoints) {
     if (hitPoints != hitPointsSeen && hitPointsSeen < kHitReactionHitPoints && state == Search &&
         manoeuvre == 0) {
         insight = kHitInsight;
-        if (name == "Diveroruz Lancer" && AIDiff >= 0.5f) SetKey(ControlKeys::SecondaryFire, true);
+        if (model == Model::Lancer && AIDiff >= 0.5f) SetKey(ControlKeys::SecondaryFire, true);
     }
     hitPointsSeen = hitPoints;
 }

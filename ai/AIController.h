@@ -144,6 +144,9 @@ public:
     float AIDiff;
     float vehicleFactor = kDefaultVehicleFactor;
     std::string name;
+    // The vehicles whose drivers have rules of their own, told once from the name by Init.
+    enum class Model : std::uint8_t { Other, Tank, GravBuggy, Gremlin, Lancer };
+    Model model = Model::Other;
     int fuelSeen = 0;
     int hitPointsSeen = 0;
     int range = 0;

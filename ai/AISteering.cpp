@@ -51,7 +51,7 @@ void AIController::SteerTo(float tx, float tz, float ox, float oz) {
         const long long reach = static_cast<long long>(range) + rangeBonus;
         if (state == Engage && d2 < static_cast<double>(reach * reach) && chasing &&
             InCone(heading, targetAngle, aimCone)) {
-            if (name == "Vavedodev Gremlin") {
+            if (model == Model::Gremlin) {
                 if (fuelSeen >= kLowFuel && AIDiff >= 0.5f && Draw() % 100 == 1) backOff = !backOff;
                 if (fuelSeen < kLowFuel) backOff = false;
             } else if (AIDiff >= 0.5f && Draw() % 100 == 1) {
@@ -123,17 +123,17 @@ bool AIController::ChasePlayer(GameEntity* player) {
 void AIController::ApplySecondaryRule() {
     const double d2 = SquaredDistance(vehicle, gameWorld->GetPlayerOne());
     const double easiness = Threshold(1.0, 1.0, AIDiff);
-    if (name == "Dovevevuzu Grav Buggy") {
+    if (model == Model::GravBuggy) {
         if (state != Flee) return;
         if (GetKey(ControlKeys::SecondaryFire)) {
             SetKey(ControlKeys::SecondaryFire, false);
         } else if (Draw() % 200 == 1) {
             SetKey(ControlKeys::SecondaryFire, true);
         }
-    } else if (name == "Vavedodev Gremlin") {
+    } else if (model == Model::Gremlin) {
         const int r = Draw() % 2;
         SetKey(ControlKeys::SecondaryFire, d2 < kCloseSecondaryReach + (2 * r + 2) * easiness);
-    } else if (name == "Diveroruz Lancer") {
+    } else if (model == Model::Lancer) {
         bool press = false;
         if (InCone(heading, targetAngle, aimCone)) {
             const int r = Draw() % 2;
@@ -142,7 +142,7 @@ void AIController::ApplySecondaryRule() {
             }
         }
         SetKey(ControlKeys::SecondaryFire, press);
-    } else if (name == "Davavod Tank") {
+    } else if (model == Model::Tank) {
         if (InCone(heading, targetAngle, aimCone) && d2 < kTankSecondaryReach && AIDiff >= 0.5f &&
             fuelSeen < kLowFuel && !GetKey(ControlKeys::SecondaryFire)) {
             SetKey(ControlKeys::PrimaryFire, false);

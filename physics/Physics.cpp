@@ -48,9 +48,6 @@ constexpr int kWallLowZ = 1;
 constexpr int kWallHighZ = 2;
 constexpr int kWallHighX = 3;
 
-const char* const kCircleOnlyVehicle = "Vavedodev Gremlin";
-const char* const kWallsName = "Walls";
-
 float Approach(float s, float target, float step) {
     if (target > 0.0f && s < target) {
         s += step;
@@ -255,7 +252,7 @@ Physics::Hit Physics::ClassifyHit(const GameEntity* e, const GameEntity* o, int&
     if (eVehicle && o->GetKind() == EntityKind::Vehicle) {
         // Deliberate: one vehicle kind collides by circles alone, against any vehicle.
         const bool circlesOnly =
-            e->GetName() == kCircleOnlyVehicle || o->GetName() == kCircleOnlyVehicle;
+            e->IsNamed(EntityName::VavedodevGremlin) || o->IsNamed(EntityName::VavedodevGremlin);
         return CirclesOverlap(e, o) && (circlesOnly || BoxSetsOverlap(e, o)) ? Hit::Ordinary
                                                                              : Hit::None;
     }
@@ -284,7 +281,7 @@ std::unique_ptr<Message> Physics::CheckCollisions(GameEntity* e, EntitySet& neig
         if (answer) {
             RespondToCollision(e, o, index);
             // Beside a corner a vehicle touches two walls: each one holds it.
-            if (o->GetName() == kWallsName) AnswerFurtherWalls(e, o, index);
+            if (o->IsNamed(EntityName::Walls)) AnswerFurtherWalls(e, o, index);
             return Collision();
         }
         if (hit == Hit::WeaponMeetsObject) return Collision();
@@ -399,7 +396,7 @@ void Physics::RespondToCollision(GameEntity* e, GameEntity* o, int boxIndex) {
     // not from its own; the game's bounces are tuned to it.
     vO = vE - j / massO;
 
-    const bool walls = o->GetName() == kWallsName;
+    const bool walls = o->IsNamed(EntityName::Walls);
     if (vE.x == 0.0f && vE.z == 0.0f && vO.x == 0.0f && vO.z == 0.0f && !walls) {
         e->Translate(-kPushOutShare * normal.x, 0.0f, -kPushOutShare * normal.z);
         return;

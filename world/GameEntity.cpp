@@ -11,7 +11,7 @@ std::uint64_t entitiesMade = 0;
 GameEntity::GameEntity(std::string name) : GameEntity(std::move(name), EntityKind::LevelObject) {}
 
 GameEntity::GameEntity(std::string name, EntityKind kind)
-    : serial(++entitiesMade), name(std::move(name)), kind(kind) {
+    : serial(++entitiesMade), name(std::move(name)), kind(kind), named(EntityNameOf(this->name)) {
     model.ResetMatrix();
 }
 

@@ -12,6 +12,7 @@
 #include "render/MeshTree.h"
 #include "world/EffectSlots.h"
 #include "world/EntityKind.h"
+#include "world/EntityName.h"
 #include "world/EntitySet.h"
 #include "world/Message.h"
 
@@ -32,8 +33,13 @@ public:
 
     // The kind that GetTypeName names; set once by the class that makes the entity.
     EntityKind GetKind() const { return kind; }
-    void SetName(std::string newName) { name = std::move(newName); }
+    void SetName(std::string newName) {
+        name = std::move(newName);
+        named = EntityNameOf(name);
+    }
     const std::string& GetName() const { return name; }
+    // The name is `which`: the frame passes ask this rather than compare the text.
+    bool IsNamed(EntityName which) const { return named == which; }
     // The entity's model becomes `instance` (its transform and boxes with it); the mesh stays
     // shared with the cache's prototype. A null instance leaves an empty model.
     void SetModel(std::unique_ptr<MeshTree> instance);
@@ -82,4 +88,6 @@ protected:
 
 private:
     const EntityKind kind;
+    // Which of the names the passes ask about `name` is; kept with it.
+    EntityName named;
 };

@@ -47,7 +47,7 @@ std::unique_ptr<Message> Vehicle::Update(std::uint8_t* keys) {
     UpdateEffects();
     const float now = world.time;
     RegenerateFuel(now);
-    if (name == "Battery") return std::make_unique<Message>();
+    if (IsNamed(EntityName::Battery)) return std::make_unique<Message>();
     world.RemoveFromGrid(this);
 
     FireFlags fire;

@@ -22,8 +22,9 @@ constexpr float kForceBlastGrowth = 4.0f;
 // A blast's energy effect marks its first three vehicles (emitters 1 to 3).
 constexpr int kEnergyMarkers = 3;
 
-bool IsScaledBlast(const std::string& name) {
-    return name == "Irradiation Field" || name == "Ramming Speed" || name == "Force Blast";
+bool IsScaledBlast(const GameEntity& weapon) {
+    return weapon.IsNamed(EntityName::IrradiationField) ||
+           weapon.IsNamed(EntityName::RammingSpeed) || weapon.IsNamed(EntityName::ForceBlast);
 }
 
 }  // namespace
@@ -31,6 +32,11 @@ bool IsScaledBlast(const std::string& name) {
 Weapon::Weapon() : GameEntity("", EntityKind::Weapon), spawnTime(world.time) {}
 
 Weapon::~Weapon() = default;
+
+void Weapon::SetWeaponType(std::string value) {
+    weaponType = std::move(value);
+    radialBlast = weaponType == WeaponTypes::RADIAL_BLAST;
+}
 
 std::string Weapon::GetTypeName() const {
     return "Weapon";
@@ -49,7 +55,7 @@ std::unique_ptr<Message> Weapon::Destroyed() const {
 std::unique_ptr<Message> Weapon::Update(std::uint8_t*) {
     if (retired) return std::make_unique<Message>();
     Vehicle* ownerVehicle = OwnerVehicle();
-    if (name == "Ramming Speed" && ownerVehicle) ownerVehicle->BoostOn();
+    if (IsNamed(EntityName::RammingSpeed) && ownerVehicle) ownerVehicle->BoostOn();
 
     world.RemoveFromGrid(this);
     bool counts = true;
@@ -59,7 +65,7 @@ std::unique_ptr<Message> Weapon::Update(std::uint8_t*) {
         return Destroyed();
     }
 
-    if (weaponType == WeaponTypes::RADIAL_BLAST) UpdateRadialBlast();
+    if (radialBlast) UpdateRadialBlast();
 
     if (contact) {
         const Weapon* contactWeapon = AsWeapon(contact);
@@ -98,10 +104,10 @@ std::unique_ptr<Message> Weapon::Update(std::uint8_t*) {
             model.ResetMatrix();
             m = model.matrix->m;
         }
-        if (weaponType == WeaponTypes::RADIAL_BLAST) {
+        if (radialBlast) {
             float target[3] = {m[12], m[13], m[14]};
             if (followParent && owner) owner->GetPosition(target);
-            if (name == "Ramming Speed" && owner && owner->GetModel()->matrix) {
+            if (IsNamed(EntityName::RammingSpeed) && owner && owner->GetModel()->matrix) {
                 Mat44Copy(owner->GetModel()->matrix->m, m);
             } else {
                 Translate(target[0] - m[12], 0.0f, target[2] - m[14]);
@@ -109,7 +115,7 @@ std::unique_ptr<Message> Weapon::Update(std::uint8_t*) {
         } else {
             const float x = m[12];
             const float z = m[14];
-            if (name != "Mine") m[13] = kFlightHeight;
+            if (!IsNamed(EntityName::Mine)) m[13] = kFlightHeight;
             physics.Move(this);
             const float dx = m[12] - x;
             const float dz = m[14] - z;
@@ -129,7 +135,7 @@ std::unique_ptr<Message> Weapon::Update(std::uint8_t*) {
 
     world.AddToGrid(this);
 
-    if (IsScaledBlast(name) && blastRatio != 0.0f && model.matrix) {
+    if (IsScaledBlast(*this) && blastRatio != 0.0f && model.matrix) {
         float scratch[16];
         Mat44Copy(model.matrix->m, scratch);
         Mat44ScaleLocal(blastRatio, blastRatio, blastRatio, scratch, model.matrix->m);
@@ -141,7 +147,7 @@ void Weapon::UpdateRadialBlast() {
     const float remembered = model.radius;
     model.radius = maxRadius;
 
-    const float growth = name == "Force Blast" ? kForceBlastGrowth : kBlastGrowth;
+    const float growth = IsNamed(EntityName::ForceBlast) ? kForceBlastGrowth : kBlastGrowth;
     const float previous = blastRadius;
     blastRadius += frameTimer.GetDeltaTime() * maxRadius * growth;
     if (blastRadius > maxRadius) blastRadius = maxRadius;
@@ -189,7 +195,7 @@ void Weapon::UpdateRadialBlast() {
     }
 
     model.radius = remembered;
-    if (name == "Irradiation Field" && ownerVehicle) ownerVehicle->UseFuel(-drained);
+    if (IsNamed(EntityName::IrradiationField) && ownerVehicle) ownerVehicle->UseFuel(-drained);
     if (count == 0 || drained == 0) {
         effects.SetRunning(EffectSlots::kHit, false);
     } else if (energy) {
@@ -202,17 +208,17 @@ void Weapon::StartEffect(int slot) {
     Effect* effect = effects.Get(slot);
     if (!effect) return;
     if (slot == EffectSlots::kImpact) {
-        if ((name == "Canon" || name == "Mine") && !effect->WasDrawn())
+        if ((IsNamed(EntityName::Canon) || IsNamed(EntityName::Mine)) && !effect->WasDrawn())
             soundBank[kImpactSound].Play(false);
         if (effect->IsAlive()) effects.SetRunning(slot, true);
         effect->PlaceAt(&model, true);
     } else if (slot == EffectSlots::kHit) {
-        if (weaponType == WeaponTypes::RADIAL_BLAST || !AsVehicle(contact)) return;
+        if (radialBlast || !AsVehicle(contact)) return;
         if (effect->IsAlive()) effects.SetRunning(slot, true);
         effect->PlaceAt(contact->GetModel(), true);
     } else if (slot == EffectSlots::kTrail) {
         if (effect->IsAlive()) effects.SetRunning(slot, true);
-        const bool leavesTrail = name == "Laser Blaster" || name == "Rail Gun";
+        const bool leavesTrail = IsNamed(EntityName::LaserBlaster) || IsNamed(EntityName::RailGun);
         effect->MoveTo(GetMatrixElement(12), GetMatrixElement(13), GetMatrixElement(14),
                        !leavesTrail);
         if (!effect->WasDrawn()) effect->ExpireAll();
@@ -222,5 +228,5 @@ void Weapon::StartEffect(int slot) {
 void Weapon::StopEffect(int slot) {
     if (slot != EffectSlots::kTrail) return;
     Effect* trail = effects.Get(slot);
-    if (trail && effects.IsRunning(slot)) trail->Stop(name == "Mine");
+    if (trail && effects.IsRunning(slot)) trail->Stop(IsNamed(EntityName::Mine));
 }

@@ -30,7 +30,7 @@ public:
     void SetMaxSpeed(float value) { maxSpeed = value; }
     void SetFuelCost(int value) { fuelCost = value; }
     void SetOwner(GameEntity* vehicle) { owner = vehicle; }
-    void SetWeaponType(std::string value) { weaponType = std::move(value); }
+    void SetWeaponType(std::string value);
     void SetRadius(float value) { maxRadius = value; }
     void SetDestroyOnCollision(bool value) { destroyOnCollision = value; }
     void SetPostEffect(std::string value) { postEffect = std::move(value); }
@@ -40,6 +40,7 @@ public:
     GameEntity* GetOwner() const { return owner; }
     float GetRangeLeft() const { return rangeLeft; }
     const std::string& GetWeaponType() const { return weaponType; }
+    bool IsRadialBlast() const { return radialBlast; }
     int GetFuelDamage() const { return fuelDamage; }
     int GetForceDamage() const { return forceDamage; }
 
@@ -61,6 +62,8 @@ protected:
     int fuelCost = 0;
     // "RADIAL_BLAST", or empty for every other weapon.
     std::string weaponType;
+    // The weapon type is "RADIAL_BLAST": kept with it, for the frame's tests.
+    bool radialBlast = false;
     float maxRadius = 0.0f;
     // The vehicle that fired it (for a post effect, the first weapon's); not owned.
     GameEntity* owner = nullptr;

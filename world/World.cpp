@@ -68,7 +68,7 @@ void World::GetNearbyEntities(GameEntity* e, EntitySet& nearby) {
 }
 
 void World::ForgetMine(GameEntity* e) {
-    if (e->GetName() != "Mine") return;
+    if (!e->IsNamed(EntityName::Mine)) return;
     const Weapon* mine = AsWeapon(e);
     if (Vehicle* layer = mine ? AsVehicle(mine->GetOwner()) : nullptr) layer->RemoveLaidObject(e);
 }

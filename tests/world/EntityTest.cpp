@@ -65,6 +65,47 @@ INSTANTIATE_TEST_SUITE_P(
                       FactoryCase{"", "GameEntity"}, FactoryCase{"vehicle", "GameEntity"},
                       FactoryCase{"TANK", "GameEntity"}));
 
+// The names the passes ask about are told by their exact text only; a renamed entity is
+// asked about its new name.
+struct NameCase {
+    const char* text;
+    EntityName name;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class EntityNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(EntityNameTest, OnlyTheExactTextIsTheName) {
+    const NameCase& c = GetParam();
+    EXPECT_EQ(EntityNameOf(c.text), c.name);
+    Weapon weapon;
+    weapon.SetName(c.text);
+    EXPECT_TRUE(weapon.IsNamed(c.name));
+    weapon.SetName("Something else");
+    EXPECT_TRUE(weapon.IsNamed(EntityName::Other));
+    const GameEntity made(c.text);
+    EXPECT_TRUE(made.IsNamed(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EntityNameTest,
+    ::testing::Values(NameCase{"Battery", EntityName::Battery},
+                      NameCase{"Walls", EntityName::Walls},
+                      NameCase{"Vavedodev Gremlin", EntityName::VavedodevGremlin},
+                      NameCase{"Canon", EntityName::Canon}, NameCase{"Mine", EntityName::Mine},
+                      NameCase{"Laser Blaster", EntityName::LaserBlaster},
+                      NameCase{"Rail Gun", EntityName::RailGun},
+                      NameCase{"Ramming Speed", EntityName::RammingSpeed},
+                      NameCase{"Force Blast", EntityName::ForceBlast},
+                      NameCase{"Irradiation Field", EntityName::IrradiationField},
+                      NameCase{"", EntityName::Other}, NameCase{"mine", EntityName::Other},
+                      NameCase{"Mine ", EntityName::Other}, NameCase{"Min", EntityName::Other},
+                      NameCase{"Canon Ball", EntityName::Other},
+                      NameCase{"Force Canon", EntityName::Other}));
+
 TEST(MessageTest, AMissingParameterReadsEmptyAndTheOthersStay) {
     Message message("WEAPON_FIRED", {{"WEAPON_FILE", "gun.txt"}});
     EXPECT_EQ(message.GetType(), "WEAPON_FIRED");
