@@ -6,6 +6,15 @@
 //   points and fuel are topped up between frames so the fight never ends.
 // - five computer drivers searching and fighting in an Assault level, against a player one
 //   who stands still and is topped up, so the drivers never run out of a target.
+//
+// Each scenario is played from its start several times over, every run the same frames
+// (the C library's and the effects' random numbers seeded alike, the World clock from 0).
+// A frame's time is its fastest over the runs: the machine is shared, and a thread taken off
+// its core for a moment would otherwise show as a frame the game never had; a frame that is
+// slow in every run stays slow. The first run also reads the particle files for the first
+// time: its slowest frame is reported apart (first_run_worst_us). Allocations are counted in
+// every run, the first one included. A frame is steady when it makes and destroys nothing,
+// ending when it destroys entities but makes none, firing when it makes entities.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,7 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,6 +37,7 @@
 #include "game/Application.h"
 #include "game/ComputerDrivers.h"
 #include "game/MenuNames.h"
+#include "particles/ParticleRandom.h"
 #include "platform/fake/FakePlatform.h"
 #include "render/GraphicsSystem.h"
 #include "ui/MenuSystem.h"
@@ -108,6 +120,17 @@ namespace {
 constexpr std::uint32_t kFrameMs = 10;
 constexpr int kVehicles = 5;
 constexpr int kBareFrames = 300;
+// Runs of each scenario, each this many frames (40 s of play).
+constexpr int kRuns = 5;
+constexpr int kFramesPerRun = 4000;
+constexpr unsigned kSeed = 7;
+
+// The effects' random numbers, seeded alike for every run.
+class SeededParticleRandom : public ParticleRandom {
+public:
+    int Next() override { return static_cast<int>(engine() % 32768u); }
+    std::minstd_rand engine{kSeed};
+};
 const char* const kVehicleFiles[kVehicles] = {"tank.txt", "buggy.txt", "ufo.txt", "lancer.txt",
                                               "tank.txt"};
 
@@ -119,11 +142,19 @@ std::uint64_t Newest() {
     return world.updateList.empty() ? 0 : world.updateList.back()->serial;
 }
 
-// Each frame's time and allocations, by what the frame did: nothing made or destroyed
-// (steady), entities destroyed but none made (ending), entities made (firing).
+// Each frame's time over the runs and its allocations, by what the frame did: nothing made
+// or destroyed (steady), entities destroyed but none made (ending), entities made (firing).
 class FrameRecord {
 public:
-    explicit FrameRecord(std::size_t frames) { frameMs.reserve(frames); }
+    FrameRecord() {
+        fastestMs.assign(kFramesPerRun, 0.0);
+        kinds.assign(kFramesPerRun, nullptr);
+    }
+
+    void StartRun() {
+        ++runs;
+        frame = 0;
+    }
 
     template <typename Passes>
     void Frame(Passes passes) {
@@ -135,26 +166,44 @@ public:
         passes();
         const auto stop = std::chrono::steady_clock::now();
         countingAllocations = false;
-        frameMs.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-        totalMs += frameMs.back();
+        const double ms = std::chrono::duration<double, std::milli>(stop - start).count();
         const bool made = Newest() > newestBefore;
         const bool destroyed = !made && world.updateList.size() < countBefore;
         Kind& kind = made ? firing : (destroyed ? ending : steady);
-        kind.frames += 1;
-        kind.frameMs.push_back(frameMs.back());
+        const std::size_t at = static_cast<std::size_t>(frame);
+        if (runs == 1) {
+            fastestMs[at] = ms;
+            kinds[at] = &kind;
+            if (ms > firstRunWorstMs) firstRunWorstMs = ms;
+        } else {
+            if (ms < fastestMs[at]) fastestMs[at] = ms;
+            // The runs play the same frames; a frame of another kind would say they do not.
+            if (kinds[at] != &kind) ++unlikeFrames;
+        }
         kind.allocations += allocations;
+        kind.counted += 1;
         if (allocations > kind.most) kind.most = allocations;
         entities += world.updateList.size();
+        ++frame;
     }
 
+    bool RunOver() const { return frame >= kFramesPerRun; }
+
     void Report(benchmark::State& state) {
-        const double frames = static_cast<double>(frameMs.size());
-        if (frames == 0) return;
-        const double meanMs = totalMs / frames;
-        const benchframes::FrameTimes times = benchframes::Summarise(frameMs);
+        const auto frames = static_cast<std::size_t>(frame == kFramesPerRun ? kFramesPerRun : 0);
+        if (frames == 0 || runs == 0) return;
+        double totalMs = 0.0;
+        for (std::size_t i = 0; i < frames; ++i) {
+            totalMs += fastestMs[i];
+            kinds[i]->frameMs.push_back(fastestMs[i]);
+        }
+        const double meanMs = totalMs / static_cast<double>(frames);
+        std::vector<double> sorted = fastestMs;
+        const benchframes::FrameTimes times = benchframes::Summarise(sorted);
         state.counters["frame_median_us"] = times.medianMs * 1000.0;
         state.counters["frame_worst_us"] = times.worstMs * 1000.0;
         state.counters["frame_p99_us"] = times.p99Ms * 1000.0;
+        state.counters["first_run_worst_us"] = firstRunWorstMs * 1000.0;
         state.counters["bare_frame_us"] = bareFrame.medianMs * 1000.0;
         if (bareFrame.medianMs > 0.0) {
             state.counters["share_of_bare_frame"] = times.medianMs / bareFrame.medianMs;
@@ -162,36 +211,47 @@ public:
             state.counters["max_frame_share"] = times.worstMs / bareFrame.medianMs;
             state.counters["p99_frame_share"] = times.p99Ms / bareFrame.medianMs;
         }
-        state.counters["entities"] = static_cast<double>(entities) / frames;
+        const double played = static_cast<double>(steady.counted + ending.counted + firing.counted);
+        state.counters["runs"] = runs;
+        state.counters["frames_unlike_first_run"] = static_cast<double>(unlikeFrames);
+        state.counters["entities"] = static_cast<double>(entities) / played;
         state.counters["allocs_per_frame"] =
             static_cast<double>(steady.allocations + ending.allocations + firing.allocations) /
-            frames;
-        Put(state, "steady", steady, frames);
-        Put(state, "ending", ending, frames);
-        Put(state, "firing", firing, frames);
+            played;
+        Put(state, "steady", steady, static_cast<double>(frames));
+        Put(state, "ending", ending, static_cast<double>(frames));
+        Put(state, "firing", firing, static_cast<double>(frames));
     }
 
 private:
     struct Kind {
-        std::size_t frames = 0;
+        // Allocations over every run, and the frames they were counted in.
         std::size_t allocations = 0;
+        std::size_t counted = 0;
         std::size_t most = 0;
+        // The fastest time of each frame of this kind.
         std::vector<double> frameMs;
     };
 
     static void Put(benchmark::State& state, const std::string& name, Kind& kind, double frames) {
-        state.counters[name + "_frames"] = static_cast<double>(kind.frames) / frames;
-        if (kind.frames == 0) return;
+        state.counters[name + "_frames"] = static_cast<double>(kind.frameMs.size()) / frames;
+        if (kind.counted == 0) return;
+        state.counters[name + "_allocs"] =
+            static_cast<double>(kind.allocations) / static_cast<double>(kind.counted);
+        state.counters[name + "_allocs_max"] = static_cast<double>(kind.most);
+        if (kind.frameMs.empty()) return;
         const benchframes::FrameTimes times = benchframes::Summarise(kind.frameMs);
         state.counters[name + "_median_us"] = times.medianMs * 1000.0;
         state.counters[name + "_worst_us"] = times.worstMs * 1000.0;
-        state.counters[name + "_allocs"] =
-            static_cast<double>(kind.allocations) / static_cast<double>(kind.frames);
-        state.counters[name + "_allocs_max"] = static_cast<double>(kind.most);
     }
 
-    std::vector<double> frameMs;
-    double totalMs = 0.0;
+    int runs = 0;
+    int frame = 0;
+    std::vector<double> fastestMs;
+    // The kind of each frame in the first run.
+    std::vector<Kind*> kinds;
+    double firstRunWorstMs = 0.0;
+    std::size_t unlikeFrames = 0;
     std::size_t entities = 0;
     Kind steady;
     Kind ending;
@@ -230,24 +290,64 @@ void TopUp(const std::vector<Vehicle*>& vehicles) {
     }
 }
 
-// Times every frame of the simulation, the vehicles kept alive, and reports the frames.
-void TimeSimulatedFrames(benchmark::State& state, platform::FakePlatform& fake,
-                         const std::vector<Vehicle*>& vehicles) {
-    FrameRecord record(static_cast<std::size_t>(state.max_iterations));
+// What a scenario set up: the vehicles topped up between frames, and those whose shots and
+// hits are reported.
+struct Scenario {
+    std::vector<Vehicle*> vehicles;
+    std::vector<Vehicle*> shooters;
+    bool countSecondary = false;
+};
+
+// Plays `setUp`'s scenario kRuns times from its start, kFramesPerRun frames each, every
+// frame timed, the vehicles kept alive, and reports the frames.
+void TimeRuns(benchmark::State& state, Scenario (*setUp)(platform::FakePlatform&)) {
+    FrameRecord record;
+    std::unique_ptr<platform::FakePlatform> fake;
+    std::unique_ptr<SeededParticleRandom> random;
+    Scenario scenario;
+    int shots = 0;
+    int hits = 0;
+    const auto finish = [&] {
+        shots = 0;
+        hits = 0;
+        for (Vehicle* v : scenario.shooters) {
+            shots += v->GetPrimaryShots() + (scenario.countSecondary ? v->GetSecondaryShots() : 0);
+            hits += v->GetHits();
+        }
+        inputState.keys[P1Primary] = 0;
+        world.ClearLevel();
+        application.Shutdown();
+        SetParticleRandom(nullptr);
+        fake.reset();
+    };
     for (auto _ : state) {
+        if (!fake || record.RunOver()) {
+            state.PauseTiming();
+            if (fake) finish();
+            fake = std::make_unique<platform::FakePlatform>();
+            random = std::make_unique<SeededParticleRandom>();
+            SetParticleRandom(random.get());
+            StartGame(*fake);
+            world.time = 0.0f;
+            scenario = setUp(*fake);
+            record.StartRun();
+            state.ResumeTiming();
+        }
         record.Frame([&] {
-            Simulate(fake);
-            TopUp(vehicles);
+            Simulate(*fake);
+            TopUp(scenario.vehicles);
         });
     }
+    const auto drivers = static_cast<double>(scenario.shooters.size());
+    finish();
     record.Report(state);
+    state.counters["shots"] = shots;
+    state.counters["hits"] = hits;
+    if (scenario.countSecondary) state.counters["drivers"] = drivers;
 }
 
-void BM_LevelFrameSimulation(benchmark::State& state) {
-    platform::FakePlatform fake;
-    StartGame(fake);
-
-    std::srand(7);
+Scenario FiveInARing(platform::FakePlatform&) {
+    std::srand(kSeed);
     world.BuildLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\DiningRoom.txt");
     world.CreatePlayerVehicle(0);
     std::vector<Vehicle*> vehicles = {world.GetPlayerOne()};
@@ -276,28 +376,17 @@ void BM_LevelFrameSimulation(benchmark::State& state) {
     }
     world.playerTwoVehicle = nullptr;
     inputState.keys[P1Primary] = 1;
-
-    TimeSimulatedFrames(state, fake, vehicles);
-    int shots = 0;
-    int hits = 0;
-    for (Vehicle* v : vehicles) {
-        shots += v->GetPrimaryShots();
-        hits += v->GetHits();
-    }
-    state.counters["shots"] = shots;
-    state.counters["hits"] = hits;
-    inputState.keys[P1Primary] = 0;
-    world.ClearLevel();
-    application.Shutdown();
+    return {vehicles, vehicles, false};
 }
-BENCHMARK(BM_LevelFrameSimulation)->Unit(benchmark::kMicrosecond);
 
-void BM_FiveDriverFrameSimulation(benchmark::State& state) {
-    platform::FakePlatform fake;
-    StartGame(fake);
+void BM_LevelFrameSimulation(benchmark::State& state) {
+    TimeRuns(state, FiveInARing);
+}
+BENCHMARK(BM_LevelFrameSimulation)->Unit(benchmark::kMicrosecond)->Iterations(kRuns* kFramesPerRun);
+
+Scenario FiveDrivers(platform::FakePlatform& fake) {
     InstallComputerDrivers();
-
-    std::srand(7);
+    std::srand(kSeed);
     world.SetAIDifficulty(0.5f);
     world.BuildLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\Assault1.txt");
     world.CreatePlayerVehicle(0);
@@ -318,21 +407,15 @@ void BM_FiveDriverFrameSimulation(benchmark::State& state) {
         Simulate(fake);
         TopUp(vehicles);
     }
-
-    TimeSimulatedFrames(state, fake, vehicles);
-    int shots = 0;
-    int hits = 0;
-    for (Vehicle* v : drivers) {
-        shots += v->GetPrimaryShots() + v->GetSecondaryShots();
-        hits += v->GetHits();
-    }
-    state.counters["drivers"] = static_cast<double>(drivers.size());
-    state.counters["shots"] = shots;
-    state.counters["hits"] = hits;
-    world.ClearLevel();
-    application.Shutdown();
+    return {vehicles, drivers, true};
 }
-BENCHMARK(BM_FiveDriverFrameSimulation)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveDriverFrameSimulation(benchmark::State& state) {
+    TimeRuns(state, FiveDrivers);
+}
+BENCHMARK(BM_FiveDriverFrameSimulation)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kRuns* kFramesPerRun);
 
 }  // namespace
 
