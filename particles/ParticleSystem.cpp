@@ -40,8 +40,11 @@ void ParticleSystem::Load(const char* file) {
     frames.assign(static_cast<size_t>(script.bitmapCount), ParticleFrame{});
     particles.assign(static_cast<size_t>(script.particleCount), ParticleState{});
     LoadFrames(script.texturePath.c_str());
-    LoadParticleBlocks(script.blockFile.c_str());
-    Reset();
+    // The blocks are applied twice, as a load and a reset always have (each drawing fresh
+    // offsets), from one reading of the file.
+    const particlefiles::BlockFile* blocks = ReadBlockFile(script.blockFile.c_str());
+    ApplyBlocks(blocks);
+    ResetWith(blocks);
 }
 
 bool ParticleSystem::ParseScript(const char* file) {
@@ -65,9 +68,16 @@ void ParticleSystem::LoadFrames(const char* texturePath) {
     visible = true;
 }
 
+const particlefiles::BlockFile* ParticleSystem::ReadBlockFile(const char* blockFile) const {
+    if (!blockFile || !*blockFile) return nullptr;
+    return particlefiles::ReadBlocks(blockFile, script.baseCount);
+}
+
 void ParticleSystem::LoadParticleBlocks(const char* blockFile) {
-    if (!blockFile || !*blockFile) return;
-    const particlefiles::BlockFile* read = particlefiles::ReadBlocks(blockFile, script.baseCount);
+    ApplyBlocks(ReadBlockFile(blockFile));
+}
+
+void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
     if (!read) return;
     blockError = read->why;
     blockUnmatched = read->unmatched;
@@ -103,7 +113,11 @@ void ParticleSystem::LoadParticleBlocks(const char* blockFile) {
 }
 
 void ParticleSystem::Reset() {
-    LoadParticleBlocks(script.blockFile.c_str());
+    ResetWith(ReadBlockFile(script.blockFile.c_str()));
+}
+
+void ParticleSystem::ResetWith(const particlefiles::BlockFile* blocks) {
+    ApplyBlocks(blocks);
     for (int i = 0; i < GetParticleCount(); ++i) InitParticle(i);
     activeBatches = 1;
     emissionTimer = 0.0f;

@@ -11,6 +11,10 @@
 #include "particles/ParticleState.h"
 #include "world/GameEntity.h"
 
+namespace particlefiles {
+struct BlockFile;
+}
+
 // Thrown by Load when the script cannot be used; the text is what the player is shown.
 class ParticleLoadError : public std::runtime_error {
 public:
@@ -83,6 +87,14 @@ public:
     const float* GetPosition() const { return position; }
 
 private:
+    // The block file as read for this script's batch size, or null when it names none or
+    // cannot be read; valid until the next reading of a block file.
+    const particlefiles::BlockFile* ReadBlockFile(const char* blockFile) const;
+    // The blocks' places, directions and spreads given to the particles, with fresh random
+    // offsets; nothing for null.
+    void ApplyBlocks(const particlefiles::BlockFile* blocks);
+    // Reset with the blocks already read.
+    void ResetWith(const particlefiles::BlockFile* blocks);
     void InitParticle(int i);
     void UpdateParticle(int i, float frameTime);
     void AdvanceFrame(ParticleState& p, float step, int bitmapCount);

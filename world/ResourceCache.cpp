@@ -29,8 +29,9 @@ Definition ResourceCache::GetVehicleDef(std::string path) {
     return vehicleDefs.emplace(std::move(path), std::move(table)).first->second;
 }
 
-Definition ResourceCache::GetWeaponDef(std::string file) {
-    if (file.empty()) return {};
+const Definition& ResourceCache::GetWeaponDef(std::string file) {
+    static const Definition kNone;
+    if (file.empty()) return kNone;
     const auto cached = weaponDefs.find(file);
     if (cached != weaponDefs.end()) return cached->second;
     Definition table = fileLoader.ReadTagFile((weaponFolder + file).c_str());

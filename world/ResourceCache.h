@@ -23,9 +23,10 @@ public:
     // A copy of the table of the tag file at `path`. Its first reading also reads the
     // weapon files that it names. A file that does not open is kept as an empty table.
     Definition GetVehicleDef(std::string path);
-    // A copy of the table of the weapon file `file` in the weapon folder. An empty name is
-    // no file: an empty table, and the folder is not read.
-    Definition GetWeaponDef(std::string file);
+    // The table of the weapon file `file` in the weapon folder, as the cache keeps it (valid
+    // while the cache lives). An empty name is no file: an empty table, and the folder is not
+    // read.
+    const Definition& GetWeaponDef(std::string file);
     // A new instance of the model at `path` with an identity transform, owned by the caller,
     // sharing its mesh with every other instance of that path. A model that does not load
     // (after its box) or an empty path gives an empty model, and is not tried again.

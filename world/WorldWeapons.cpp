@@ -85,7 +85,8 @@ void World::SpawnWeapon(Message* message, GameEntity* sender) {
         file = message->GetParam("POST_EFFECT");
     // A shot without a definition (a strafing vehicle's secondary) spawns nothing.
     if (file.empty()) return;
-    const Definition table = cache.GetWeaponDef(file);
+    // Kept by the cache, which nothing below changes: read in place, not copied per shot.
+    const Definition& table = cache.GetWeaponDef(file);
     if (table.empty()) return;
 
     std::unique_ptr<GameEntity> made = entityFactory.CreateEntity("WEAPON");
