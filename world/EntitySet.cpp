@@ -50,7 +50,8 @@ void EntitySet::Settle() {
 }
 
 void EntitySet::AssignWithout(const EntitySet& from, const GameEntity* left) {
-    entities.clear();
-    for (GameEntity* e : from.entities)
-        if (e != left) entities.push_back(e);
+    // Copied whole, then the one left out taken out: the set holds it once at most.
+    entities.assign(from.entities.begin(), from.entities.end());
+    const auto at = std::find(entities.begin(), entities.end(), left);
+    if (at != entities.end()) entities.erase(at);
 }

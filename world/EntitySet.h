@@ -47,7 +47,7 @@ public:
         entities.reserve(count);
         keyed.reserve(count);
     }
-    // The entities of `from` but `left`, in its order: no sorting needed.
+    // The entities of the settled set `from` but `left`, in its order: no sorting needed.
     void AssignWithout(const EntitySet& from, const GameEntity* left);
 
     const_iterator begin() const { return entities.begin(); }
