@@ -7,14 +7,15 @@
 // - five computer drivers searching and fighting in an Assault level, against a player one
 //   who stands still and is topped up, so the drivers never run out of a target.
 //
-// Each scenario is played from its start several times over, every run the same frames
-// (the C library's and the effects' random numbers seeded alike, the World clock from 0).
-// A frame's time is its fastest over the runs: the machine is shared, and a thread taken off
-// its core for a moment would otherwise show as a frame the game never had; a frame that is
-// slow in every run stays slow. The first run also reads the particle files for the first
-// time: its slowest frame is reported apart (first_run_worst_us). Allocations are counted in
-// every run, the first one included. A frame is steady when it makes and destroys nothing,
-// ending when it destroys entities but makes none, firing when it makes entities.
+// Each iteration of a benchmark plays its scenario from the start for 4,000 frames (40 s of
+// play), every run the same frames (the C library's and the effects' random numbers seeded
+// alike, the World clock from 0); the library chooses how many runs (several). A frame's time
+// is its fastest over the runs: the machine is shared, and a thread taken off its core for a
+// moment would otherwise show as a frame the game never had; a frame that is slow in every
+// run stays slow. The program's very first run of a scenario also reads the particle files
+// for the first time: its slowest frame is reported apart (first_run_worst_us). Allocations
+// are counted in every run. A frame is steady when it makes and destroys nothing, ending when
+// it destroys entities but makes none, firing when it makes entities.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -120,8 +121,7 @@ namespace {
 constexpr std::uint32_t kFrameMs = 10;
 constexpr int kVehicles = 5;
 constexpr int kBareFrames = 300;
-// Runs of each scenario, each this many frames (40 s of play).
-constexpr int kRuns = 5;
+// Frames of one run of a scenario.
 constexpr int kFramesPerRun = 4000;
 constexpr unsigned kSeed = 7;
 
@@ -146,7 +146,9 @@ std::uint64_t Newest() {
 // or destroyed (steady), entities destroyed but none made (ending), entities made (firing).
 class FrameRecord {
 public:
-    FrameRecord() {
+    // `coldWorstMs` keeps the slowest frame of the program's first run of the scenario; it is
+    // negative until that run.
+    explicit FrameRecord(double& coldWorstMs) : coldWorstMs(coldWorstMs) {
         fastestMs.assign(kFramesPerRun, 0.0);
         kinds.assign(kFramesPerRun, nullptr);
     }
@@ -154,6 +156,8 @@ public:
     void StartRun() {
         ++runs;
         frame = 0;
+        coldRun = coldWorstMs < 0.0;
+        if (coldRun) coldWorstMs = 0.0;
     }
 
     template <typename Passes>
@@ -174,20 +178,18 @@ public:
         if (runs == 1) {
             fastestMs[at] = ms;
             kinds[at] = &kind;
-            if (ms > firstRunWorstMs) firstRunWorstMs = ms;
         } else {
             if (ms < fastestMs[at]) fastestMs[at] = ms;
             // The runs play the same frames; a frame of another kind would say they do not.
             if (kinds[at] != &kind) ++unlikeFrames;
         }
+        if (coldRun && ms > coldWorstMs) coldWorstMs = ms;
         kind.allocations += allocations;
         kind.counted += 1;
         if (allocations > kind.most) kind.most = allocations;
         entities += world.updateList.size();
         ++frame;
     }
-
-    bool RunOver() const { return frame >= kFramesPerRun; }
 
     void Report(benchmark::State& state) {
         const auto frames = static_cast<std::size_t>(frame == kFramesPerRun ? kFramesPerRun : 0);
@@ -203,7 +205,7 @@ public:
         state.counters["frame_median_us"] = times.medianMs * 1000.0;
         state.counters["frame_worst_us"] = times.worstMs * 1000.0;
         state.counters["frame_p99_us"] = times.p99Ms * 1000.0;
-        state.counters["first_run_worst_us"] = firstRunWorstMs * 1000.0;
+        state.counters["first_run_worst_us"] = coldWorstMs * 1000.0;
         state.counters["bare_frame_us"] = bareFrame.medianMs * 1000.0;
         if (bareFrame.medianMs > 0.0) {
             state.counters["share_of_bare_frame"] = times.medianMs / bareFrame.medianMs;
@@ -250,7 +252,8 @@ private:
     std::vector<double> fastestMs;
     // The kind of each frame in the first run.
     std::vector<Kind*> kinds;
-    double firstRunWorstMs = 0.0;
+    double& coldWorstMs;
+    bool coldRun = false;
     std::size_t unlikeFrames = 0;
     std::size_t entities = 0;
     Kind steady;
@@ -298,52 +301,49 @@ struct Scenario {
     bool countSecondary = false;
 };
 
-// Plays `setUp`'s scenario kRuns times from its start, kFramesPerRun frames each, every
-// frame timed, the vehicles kept alive, and reports the frames.
-void TimeRuns(benchmark::State& state, Scenario (*setUp)(platform::FakePlatform&)) {
-    FrameRecord record;
-    std::unique_ptr<platform::FakePlatform> fake;
-    std::unique_ptr<SeededParticleRandom> random;
-    Scenario scenario;
+// Plays `setUp`'s scenario from its start once an iteration, kFramesPerRun frames, every
+// frame timed, the vehicles kept alive, and reports the frames. `coldWorstMs` is the
+// scenario's own (see FrameRecord).
+void TimeRuns(benchmark::State& state, Scenario (*setUp)(platform::FakePlatform&),
+              double& coldWorstMs) {
+    FrameRecord record(coldWorstMs);
     int shots = 0;
     int hits = 0;
-    const auto finish = [&] {
+    double drivers = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::FakePlatform fake;
+        SeededParticleRandom random;
+        SetParticleRandom(&random);
+        StartGame(fake);
+        world.time = 0.0f;
+        const Scenario scenario = setUp(fake);
+        record.StartRun();
+        state.ResumeTiming();
+        for (int f = 0; f < kFramesPerRun; ++f) {
+            record.Frame([&] {
+                Simulate(fake);
+                TopUp(scenario.vehicles);
+            });
+        }
+        state.PauseTiming();
         shots = 0;
         hits = 0;
         for (Vehicle* v : scenario.shooters) {
             shots += v->GetPrimaryShots() + (scenario.countSecondary ? v->GetSecondaryShots() : 0);
             hits += v->GetHits();
         }
+        drivers = scenario.countSecondary ? static_cast<double>(scenario.shooters.size()) : 0.0;
         inputState.keys[P1Primary] = 0;
         world.ClearLevel();
         application.Shutdown();
         SetParticleRandom(nullptr);
-        fake.reset();
-    };
-    for (auto _ : state) {
-        if (!fake || record.RunOver()) {
-            state.PauseTiming();
-            if (fake) finish();
-            fake = std::make_unique<platform::FakePlatform>();
-            random = std::make_unique<SeededParticleRandom>();
-            SetParticleRandom(random.get());
-            StartGame(*fake);
-            world.time = 0.0f;
-            scenario = setUp(*fake);
-            record.StartRun();
-            state.ResumeTiming();
-        }
-        record.Frame([&] {
-            Simulate(*fake);
-            TopUp(scenario.vehicles);
-        });
+        state.ResumeTiming();
     }
-    const auto drivers = static_cast<double>(scenario.shooters.size());
-    finish();
     record.Report(state);
     state.counters["shots"] = shots;
     state.counters["hits"] = hits;
-    if (scenario.countSecondary) state.counters["drivers"] = drivers;
+    if (drivers > 0.0) state.counters["drivers"] = drivers;
 }
 
 Scenario FiveInARing(platform::FakePlatform&) {
@@ -380,9 +380,10 @@ Scenario FiveInARing(platform::FakePlatform&) {
 }
 
 void BM_LevelFrameSimulation(benchmark::State& state) {
-    TimeRuns(state, FiveInARing);
+    static double coldWorstMs = -1.0;
+    TimeRuns(state, FiveInARing, coldWorstMs);
 }
-BENCHMARK(BM_LevelFrameSimulation)->Unit(benchmark::kMicrosecond)->Iterations(kRuns* kFramesPerRun);
+BENCHMARK(BM_LevelFrameSimulation)->Unit(benchmark::kMicrosecond);
 
 Scenario FiveDrivers(platform::FakePlatform& fake) {
     InstallComputerDrivers();
@@ -411,11 +412,10 @@ Scenario FiveDrivers(platform::FakePlatform& fake) {
 }
 
 void BM_FiveDriverFrameSimulation(benchmark::State& state) {
-    TimeRuns(state, FiveDrivers);
+    static double coldWorstMs = -1.0;
+    TimeRuns(state, FiveDrivers, coldWorstMs);
 }
-BENCHMARK(BM_FiveDriverFrameSimulation)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kRuns* kFramesPerRun);
+BENCHMARK(BM_FiveDriverFrameSimulation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
