@@ -138,9 +138,30 @@ void Renderer::SetupLight() {
     glPopMatrix();
 }
 
+namespace {
+
+// Whether a clear puts 0 in every stencil bit of every pixel: no scissor and no bit masked.
+bool ClearsWholeStencil() {
+    GLint clearValue = 0;
+    GLint writeMask = 0;
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &clearValue);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &writeMask);
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    const GLint all = bits >= 31 ? ~0 : (1 << bits) - 1;
+    return !glIsEnabled(GL_SCISSOR_TEST) && clearValue == 0 && (writeMask & all) == all;
+}
+
+}  // namespace
+
 void Renderer::Clear() {
-    if (renderingContext)
+    if (renderingContext) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (ClearsWholeStencil())
+            zeroedStencil.Cleared();
+        else
+            zeroedStencil.Forget();
+    }
     trianglesDrawn = 0;
     modelsOutOfView = 0;
     // The floor is told again by the frame that draws it.
@@ -159,4 +180,5 @@ void Renderer::ReleaseContext() {
     if (!renderingContext) return;
     platform::GetDisplay().DestroyContext();
     renderingContext = false;
+    zeroedStencil.Forget();
 }

@@ -12,6 +12,7 @@
 #include "render/ModelDrawing.h"
 #include "render/ShadeRamp.h"
 #include "render/ShadowCaster.h"
+#include "render/ZeroedStencil.h"
 
 class MeshTree;
 struct BoxGeometry;
@@ -119,4 +120,6 @@ private:
     bool renderingContext = false;
     bool roomFloorSet = false;
     RoomFloor roomFloor;
+    // Where the shadow volumes may count without clearing the stencil first.
+    ZeroedStencil zeroedStencil;
 };

@@ -360,19 +360,21 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
     if (roomFloorSet)
         LeaveOutHidden(roomFloor, view, model->matrix ? model->matrix->m : nullptr, sides);
 
-    // The stencil is cleared, and the darkening drawn, only in the window rectangle that the
-    // sides can touch: outside it the stencil would stay 0 and nothing would darken.
+    // The sides are counted, and the darkening drawn, only in the window rectangle that the
+    // sides can touch: outside it the stencil stays 0 and nothing darkens. The stencil is
+    // cleared there only when it may not hold 0 where the darkening reaches.
     int rect[4];
     if (!ScreenRectOf(sides, sidesView, projection, viewport, rect)) {
         LeaveDarkeningColour();
         return;
     }
+    const bool clearFirst = !zeroedStencil.Holds(projection, viewport);
 
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
                  GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_SCISSOR_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect[0], rect[1], rect[2], rect[3]);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (clearFirst) glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_STENCIL_TEST);
@@ -407,7 +409,9 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 0, ~0u);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    // Every pixel the quad covers is put back to 0, darkened or not, so that the next volume
+    // finds the stencil zeroed wherever its own darkening reaches.
+    glStencilOp(GL_KEEP, GL_ZERO, GL_ZERO);
 
     glPushMatrix();
     glColor4f(0.0f, 0.0f, 0.0f, kShadowDarkness);
@@ -427,6 +431,7 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glPopAttrib();
+    zeroedStencil.Darkened(projection, viewport, clearFirst);
 }
 
 void Renderer::DrawShadowVolumeSides(MeshTree* model, float lx, float ly, float lz) {

@@ -165,6 +165,42 @@ TEST_P(GlShadowVolumeTest, AShadowVolumeDarkensExactlyItsShadow) {
     EXPECT_FALSE(stencilTest);
 }
 
+// Two such cubes, the second a unit and a half along x, drawn in turn on one frame: each
+// volume darkens its own shadow once, and where the two shadows overlap the floor is darkened
+// twice. The second volume's window rectangle reaches over all of the first one's shadow, so
+// a count that the first left in the stencil would darken that shadow again.
+TEST_P(GlShadowVolumeTest, VolumesDrawnInTurnEachDarkenTheirOwnShadowOnce) {
+    if (GetParam().twoSided && !ext::glActiveStencilFaceEXT)
+        GTEST_SKIP() << "no two-sided stencil on this driver";
+    twoSidedStencil = GetParam().twoSided;
+    renderer().lightPosition = Vector3(0, 25, 0);
+    std::vector<std::unique_ptr<MeshTree>> cans;
+    for (float x : {0.0f, 1.5f}) {
+        cans.push_back(rendertest::Load(rendertest::BoxModel(2, 2, 2, {1, 0, 0}), x, 3, 0));
+        cans.back()->lit = false;
+        cans.back()->outlined = false;
+    }
+    DrawFloor();
+    for (auto& can : cans) renderer().DrawShadowVolume(can.get(), false);
+    Save(GetParam().twoSided ? "shadow_volumes_in_turn_two_sided"
+                             : "shadow_volumes_in_turn_one_sided");
+    // Black at 0.5 over black at 0.5 over white.
+    const Rgba twice = {64, 64, 64, 255};
+    const struct {
+        float x, z;
+        Rgba colour;
+    } samples[] = {
+        {-1.1f, 0, kVolumeShadow}, {-1.1f, -1.1f, kVolumeShadow},
+        {0.75f, 0, twice},         {0.75f, 1.1f, twice},
+        {2.6f, 0, kVolumeShadow},  {2.6f, -1.1f, kVolumeShadow},
+        {-1.35f, 0, kFloor},       {2.85f, 0, kFloor},
+        {0.75f, 1.35f, kFloor},
+    };
+    for (const auto& sample : samples)
+        EXPECT_TRUE(Near(PixelAt(sample.x, 0, sample.z), sample.colour, 3))
+            << "floor at (" << sample.x << ", " << sample.z << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shadows, GlShadowVolumeTest,
                          ::testing::Values(VolumeCase{"TwoSided", true},
                                            VolumeCase{"OneSided", false}));
