@@ -5,12 +5,31 @@
 #include "render/MeshTree.h"
 #include "render/ModelDrawing.h"
 #include "render/Renderer.h"
+#include "render/ViewCull.h"
 
 namespace {
 
 // Lifts the shadow off the floor against depth fighting; 24 depth bits resolve it.
 constexpr float kShadowLift = 0.01f;
 constexpr float kShadowAlpha = 0.4f;
+// A pixel of margin round the window, for rounding.
+constexpr float kViewMarginPixels = 1.0f;
+
+// Whether nothing of the mesh can reach the window under the current modelview, which
+// flattens it: its box, flattened the same way, lies wholly out of view. Only a mesh whose box
+// is known can tell.
+bool FlattenedOutOfView(const MeshData& mesh) {
+    const MeshShadowIndex* box = mesh.shadowIndex.get();
+    if (!box) return false;
+    float modelView[16];
+    float projection[16];
+    int viewport[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return BoxOutOfView(modelView, projection, viewport, box->vertexMin, box->vertexMax,
+                        kViewMarginPixels);
+}
 
 }  // namespace
 
@@ -42,15 +61,19 @@ void Renderer::DrawPlanarShadow(MeshTree* model, int group) {
         castersRecorded = true;
     }
 
+    // A shadow wholly out of view is not drawn, but counted and leaving the state as drawing
+    // it does.
+    bool inView = true;
     for (int g = first; mesh && g <= last && g < static_cast<int>(mesh->groups.size()); ++g) {
         const MeshGroup& meshGroup = mesh->groups[static_cast<std::size_t>(g)];
         glPushMatrix();
         if (model->matrix) glMultMatrixf(model->matrix->m);
         glColor4f(0.0f, 0.0f, 0.0f, kShadowAlpha);
         glScalef(1.0f, 0.0f, 1.0f);
+        if (g == first && cullModelsOutOfView) inView = !FlattenedOutOfView(*mesh);
         // The group's corners as the loader laid them out, in one call.
         const std::size_t corners = meshGroup.positions.size() / 3;
-        DrawTriangleCorners(meshGroup.positions.data(), corners);
+        if (inView) DrawTriangleCorners(meshGroup.positions.data(), corners);
         trianglesDrawn += static_cast<std::uint32_t>(corners / 3);
         glPopMatrix();
     }

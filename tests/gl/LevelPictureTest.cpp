@@ -438,7 +438,8 @@ TEST_P(LevelPicture, LeavingOutWhatTheRoomHidesMovesOnlyAFewEdgePixels) {
     });
 }
 
-// Models wholly out of view are left undrawn: not a pixel changes, from the same places.
+// Models, and planar shadows, wholly out of view are left undrawn: not a pixel changes, from
+// the same places.
 TEST_P(LevelPicture, LeavingOutModelsOutOfViewChangesNoPixel) {
     ASSERT_NE(playerOne, nullptr);
     std::uint32_t leftOut = 0;
