@@ -31,6 +31,10 @@ constexpr float kShadowDarkness = 0.5f;
 constexpr float kScreenQuadDistance = 0.2f;
 // Clip-space w at or under which a corner counts as at or behind the eye.
 constexpr double kEyeEpsilon = 1e-6;
+// How far beyond a side of the viewport, in pixels, a volume's box must lie to be told out of
+// view: past the pixel of margin that a drawn volume's window box keeps, and past what rounding
+// the sides' corners can move.
+constexpr double kOutOfViewMarginPixels = 2.0;
 // How far above the floor the eye must stand for the floor to hide what lies under it: well
 // past the near plane's reach.
 constexpr float kEyeOverFloor = 1.0f;
@@ -144,6 +148,33 @@ bool SidesCountAsDrawn(const std::vector<float>& corners, const float modelView[
         if (!AddToBounds(ToClip(&corners[i], modelView, projection), viewport, bounds))
             return WholeViewport(viewport, rect);
     return RectInViewport(bounds, viewport, rect);
+}
+
+bool VolumeBoxOutOfView(const float boxMin[3], const float boxMax[3], const float light[3],
+                        const float modelView[16], const float projection[16],
+                        const int viewport[4]) {
+    if (viewport[2] <= 0 || viewport[3] <= 0) return false;
+    // In clip space the window's sides are x = +-w and y = +-w; the margin widens them.
+    const double wideX = 1.0 + 2.0 * kOutOfViewMarginPixels / viewport[2];
+    const double wideY = 1.0 + 2.0 * kOutOfViewMarginPixels / viewport[3];
+    // Per side, whether every corner so far lies beyond it: left, right, bottom, top.
+    bool beyond[4] = {true, true, true, true};
+    for (int corner = 0; corner < 16; ++corner) {
+        float p[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            p[axis] = (corner >> axis) & 1 ? boxMax[axis] : boxMin[axis];
+            if (corner & 8) p[axis] += kExtrusion * (p[axis] - light[axis]);
+        }
+        const Point4 clip = ToClip(p, modelView, projection);
+        // Not a number compares false: such a corner is never out of view.
+        const double w = clip[3];
+        if (!(w > kEyeEpsilon)) return false;
+        beyond[0] = beyond[0] && clip[0] < -wideX * w;
+        beyond[1] = beyond[1] && clip[0] > wideX * w;
+        beyond[2] = beyond[2] && clip[1] < -wideY * w;
+        beyond[3] = beyond[3] && clip[1] > wideY * w;
+    }
+    return beyond[0] || beyond[1] || beyond[2] || beyond[3];
 }
 
 void BuildVolumeSides(const MeshData& mesh, const std::vector<SilhouetteEdge>& edges,
@@ -340,11 +371,6 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
 
     // An invisible model has no sides, so its volume darkens nothing.
     if (!model->visible) return;
-    std::vector<SilhouetteEdge> edges;
-    FindSilhouetteEdges(*model->mesh, model->facesLight, edges);
-    std::vector<float> sides;
-    BuildVolumeSides(*model->mesh, edges, light, sides);
-
     float view[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, view);
     glPushMatrix();
@@ -356,6 +382,14 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
     glPopMatrix();
+    const MeshShadowIndex& box = *model->GetShadowIndex();
+    if (VolumeBoxOutOfView(box.vertexMin, box.vertexMax, light, sidesView, projection, viewport))
+        return;
+
+    std::vector<SilhouetteEdge> edges;
+    FindSilhouetteEdges(*model->mesh, model->facesLight, edges);
+    std::vector<float> sides;
+    BuildVolumeSides(*model->mesh, edges, light, sides);
     if (!SidesCountAsDrawn(sides, sidesView, projection, viewport)) return;
     if (roomFloorSet)
         LeaveOutHidden(roomFloor, view, model->matrix ? model->matrix->m : nullptr, sides);

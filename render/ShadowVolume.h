@@ -37,6 +37,14 @@ bool ScreenRectOf(const std::vector<float>& corners, const float modelView[16],
 bool SidesCountAsDrawn(const std::vector<float>& corners, const float modelView[16],
                        const float projection[16], const int viewport[4]);
 
+// Whether no volume of a mesh whose vertices lie in the box `boxMin`..`boxMax` (model
+// coordinates), lit from `light`, can count as drawn (see `SidesCountAsDrawn`), told without
+// building its sides: every side lies between the box and the box moved away from the light as
+// the sides reach, and both lie in front of the eye and wholly beyond one side of the viewport.
+bool VolumeBoxOutOfView(const float boxMin[3], const float boxMax[3], const float light[3],
+                        const float modelView[16], const float projection[16],
+                        const int viewport[4]);
+
 // The two triangles of every silhouette edge's side, extruded away from the light (model
 // coordinates), three corners of three floats each per triangle.
 void BuildVolumeSides(const MeshData& mesh, const std::vector<SilhouetteEdge>& edges,

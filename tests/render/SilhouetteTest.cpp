@@ -189,4 +189,52 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawnCase{"NoSides", {}, false}),
     [](const ::testing::TestParamInfo<DrawnCase>& info) { return std::string(info.param.name); });
 
+// Whether a volume can be left out before its sides are built: told from the box round the
+// mesh and the light alone, and never for a volume whose sides would count as drawn. A 2-unit
+// cube standing on its base, moved by the case's offset under the frustum above.
+struct BoxCase {
+    const char* name;
+    float offset[3];
+    float light[3];  // the cube's own coordinates
+    bool out;
+};
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class VolumeBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(VolumeBoxTest, LeavesOutOnlyVolumesThatCannotCountAsDrawn) {
+    const BoxCase& c = GetParam();
+    const std::unique_ptr<MeshTree> cube = rendertest::Cube(2.0f, {1, 0, 0});
+    ASSERT_TRUE(cube && cube->mesh && cube->GetShadowIndex());
+    const MeshShadowIndex& box = *cube->GetShadowIndex();
+    const float modelView[16] = {1, 0, 0, 0, 0,           1,           0,           0,
+                                 0, 0, 1, 0, c.offset[0], c.offset[1], c.offset[2], 1};
+    const bool out =
+        VolumeBoxOutOfView(box.vertexMin, box.vertexMax, c.light, modelView, projection, viewport);
+    EXPECT_EQ(out, c.out);
+    std::vector<std::uint8_t> facesLight;
+    UpdateFacesLight(*cube->mesh, c.light[0], c.light[1], c.light[2], facesLight);
+    std::vector<SilhouetteEdge> edges;
+    FindSilhouetteEdges(*cube->mesh, facesLight, edges);
+    std::vector<float> sides;
+    BuildVolumeSides(*cube->mesh, edges, c.light, sides);
+    ASSERT_FALSE(sides.empty());
+    EXPECT_EQ(SidesCountAsDrawn(sides, modelView, projection, viewport), !c.out);
+}
+
+// At depth 10 the window spans -10..10 across and up.
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, VolumeBoxTest,
+    ::testing::Values(BoxCase{"InFront", {0, 0, -10}, {0, 25, 0}, false},
+                      // Lit from straight above, its sides hang under it, off the window too.
+                      BoxCase{"LeftOfTheWindow", {-30, 0, -10}, {0, 25, 0}, true},
+                      BoxCase{"AboveTheWindow", {0, 30, -10}, {0, -25, 0}, true},
+                      // Left of the window, but lit from further left: its sides reach across.
+                      BoxCase{"ItsSidesReachTheWindow", {-14, 0, -10}, {-100, 2, 0}, false},
+                      // Lit from in front, its sides reach back past the eye: never left out.
+                      BoxCase{"ItsSidesReachBehindTheEye", {-30, 0, -10}, {0, 1, -40}, false}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
