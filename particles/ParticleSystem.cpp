@@ -40,11 +40,10 @@ void ParticleSystem::Load(const char* file) {
     frames.assign(static_cast<size_t>(script.bitmapCount), ParticleFrame{});
     particles.assign(static_cast<size_t>(script.particleCount), ParticleState{});
     LoadFrames(script.texturePath.c_str());
-    // The blocks are applied twice, as a load and a reset always have (each drawing fresh
-    // offsets), from one reading of the file.
-    const particlefiles::BlockFile* blocks = ReadBlockFile(script.blockFile.c_str());
-    ApplyBlocks(blocks);
-    ResetWith(blocks);
+    // A load ends in a reset, which applies the blocks again with fresh offsets: from the
+    // same reading of the file.
+    ApplyBlocks(LoadParticleBlocks(script.blockFile.c_str()));
+    RestartParticles();
 }
 
 bool ParticleSystem::ParseScript(const char* file) {
@@ -68,13 +67,11 @@ void ParticleSystem::LoadFrames(const char* texturePath) {
     visible = true;
 }
 
-const particlefiles::BlockFile* ParticleSystem::ReadBlockFile(const char* blockFile) const {
+const particlefiles::BlockFile* ParticleSystem::LoadParticleBlocks(const char* blockFile) {
     if (!blockFile || !*blockFile) return nullptr;
-    return particlefiles::ReadBlocks(blockFile, script.baseCount);
-}
-
-void ParticleSystem::LoadParticleBlocks(const char* blockFile) {
-    ApplyBlocks(ReadBlockFile(blockFile));
+    const particlefiles::BlockFile* read = particlefiles::ReadBlocks(blockFile, script.baseCount);
+    ApplyBlocks(read);
+    return read;
 }
 
 void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
@@ -113,11 +110,11 @@ void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
 }
 
 void ParticleSystem::Reset() {
-    ResetWith(ReadBlockFile(script.blockFile.c_str()));
+    LoadParticleBlocks(script.blockFile.c_str());
+    RestartParticles();
 }
 
-void ParticleSystem::ResetWith(const particlefiles::BlockFile* blocks) {
-    ApplyBlocks(blocks);
+void ParticleSystem::RestartParticles() {
     for (int i = 0; i < GetParticleCount(); ++i) InitParticle(i);
     activeBatches = 1;
     emissionTimer = 0.0f;

@@ -37,7 +37,9 @@ public:
     // The three readers, in the order Load calls them.
     bool ParseScript(const char* scriptFile);
     void LoadFrames(const char* texturePath);
-    void LoadParticleBlocks(const char* blockFile);
+    // Returns the block file as read (null when it names none or cannot be read), valid
+    // until the next reading of a block file.
+    const particlefiles::BlockFile* LoadParticleBlocks(const char* blockFile);
 
     // Updates and draws one frame at the frame timer's frame time.
     void Draw();
@@ -87,14 +89,11 @@ public:
     const float* GetPosition() const { return position; }
 
 private:
-    // The block file as read for this script's batch size, or null when it names none or
-    // cannot be read; valid until the next reading of a block file.
-    const particlefiles::BlockFile* ReadBlockFile(const char* blockFile) const;
     // The blocks' places, directions and spreads given to the particles, with fresh random
     // offsets; nothing for null.
     void ApplyBlocks(const particlefiles::BlockFile* blocks);
-    // Reset with the blocks already read.
-    void ResetWith(const particlefiles::BlockFile* blocks);
+    // What a reset does after the blocks: every particle born, one batch active.
+    void RestartParticles();
     void InitParticle(int i);
     void UpdateParticle(int i, float frameTime);
     void AdvanceFrame(ParticleState& p, float step, int bitmapCount);
