@@ -4,6 +4,12 @@
 
 namespace benchframes {
 
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 FrameTimes Summarise(std::vector<double>& frameMs) {
     FrameTimes times;
     times.frames = frameMs.size();

@@ -39,17 +39,24 @@ constexpr int kDefaultFrames = 200;
 constexpr int kWarmUpFrames = 150;
 constexpr unsigned kSeed = 1;
 
+struct Round {
+    double medianMs = 0.0;
+    double allThreadsCpuMs = 0.0;  // a frame, the renderer's threads included
+};
+
 template <typename Frame>
-double MedianFrameMs(int frames, Frame frame) {
+Round TimeRound(int frames, Frame frame) {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
+    const double cpuStart = benchframes::ProcessCpuMs();
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point start = Clock::now();
         frame();
         glFinish();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    return benchframes::Summarise(times).medianMs;
+    const double cpuMs = benchframes::ProcessCpuMs() - cpuStart;
+    return {benchframes::Summarise(times).medianMs, cpuMs / frames};
 }
 
 // The median of the rounds' medians.
@@ -90,21 +97,25 @@ int main(int argc, char** argv) {
     };
     for (int i = 0; i < kWarmUpFrames && Fighting(game); ++i) levelFrame();
 
-    std::vector<double> bare, level;
+    std::vector<double> bare, level, levelCpu;
     for (int round = 0; round < rounds && Fighting(game); ++round) {
-        bare.push_back(MedianFrameMs(frames, benchframes::BareFrame));
-        level.push_back(MedianFrameMs(frames, levelFrame));
-        std::printf("round %d: bare frame %.3f ms, level frame %.3f ms = %.2f bare frames\n",
-                    round + 1, bare.back(), level.back(), level.back() / bare.back());
+        bare.push_back(TimeRound(frames, benchframes::BareFrame).medianMs);
+        const Round played = TimeRound(frames, levelFrame);
+        level.push_back(played.medianMs);
+        levelCpu.push_back(played.allThreadsCpuMs);
+        std::printf(
+            "round %d: bare frame %.3f ms, level frame %.3f ms = %.2f bare frames "
+            "(all threads' CPU %.2f ms a frame)\n",
+            round + 1, bare.back(), level.back(), level.back() / bare.back(), levelCpu.back());
     }
     const bool finished = static_cast<int>(level.size()) == rounds && Fighting(game);
     const double bareMs = MedianOf(bare);
     const double levelMs = MedianOf(level);
     std::printf(
         "real level frame (Battle, Big Bedroom, %d rounds of %d frames): %.3f ms = "
-        "%.2f bare frames of %.3f ms\n",
+        "%.2f bare frames of %.3f ms; all threads' CPU %.2f ms a frame\n",
         static_cast<int>(level.size()), frames, levelMs, bareMs > 0.0 ? levelMs / bareMs : 0.0,
-        bareMs);
+        bareMs, MedianOf(levelCpu));
     game.Keys().held.clear();
     if (!finished)
         std::printf("the fight ended before the last round (menu %s, popup %s)\n",

@@ -153,6 +153,7 @@ void TimeFrames(benchmark::State& state, Frame frame) {
     if (times.frames == 0) return;
     state.counters["median_ms"] = times.medianMs;
     state.counters["worst_ms"] = times.worstMs;
+    state.counters["all_threads_cpu_ms"] = times.allThreadsCpuMs;
 }
 
 // A firefight in progress: every vehicle fires its gun in turn, one opponent burns as a
