@@ -191,7 +191,6 @@ void Application::UpdateEntities() {
                 world.SpawnWeapon(message.get(), currentEntity);
         }
     }
-    if (graphicsSystem.renderer) graphicsSystem.renderer->FlushDrawing();
 }
 
 void Application::DrawShadowVolumes() {
@@ -203,7 +202,6 @@ void Application::DrawShadowVolumes() {
         currentEntity = *entityCursor;
         leveldraw::DrawShadowVolume(*renderer, *currentEntity, gameMode, level.enemies[0]);
     }
-    renderer->FlushDrawing();
 }
 
 void Application::DrawRenderList() {

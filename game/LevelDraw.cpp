@@ -25,7 +25,9 @@ void DrawRoom(Renderer& renderer, float width, float depth, const char* floorTex
         renderer.DrawTexturedBox(centre, width, kWallHeight, -depth, wallTexture, 15, 15, 15,
                                  false);
     }
-    // The room is the frame's largest fill: it is rasterised while the models are prepared.
+    // The room is rasterised while the rest of the frame is prepared. Only this once a frame:
+    // a second hand-over in the same frame makes the driver finish the first before it takes
+    // the next draw, and the frame waits instead of overlapping.
     renderer.FlushDrawing();
     if (!parts.floor) return;
     // The walls' own rectangle lies half a unit inside the slab's edges.

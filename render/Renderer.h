@@ -53,7 +53,9 @@ public:
     void Clear();
     // Hands what the frame has drawn so far to the driver without waiting for it. A driver
     // that rasterises on threads of its own fills those pixels while the next pass is
-    // prepared, instead of all of them after the last pass.
+    // prepared, instead of all of them after the last pass. Once a frame at most: Mesa's
+    // llvmpipe waits for the first hand-over to be filled before it takes a draw after a
+    // second one.
     void FlushDrawing();
     void SwapBuffers();
     void ReleaseContext();
