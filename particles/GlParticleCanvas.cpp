@@ -80,6 +80,8 @@ void GlParticleCanvas::EnterParticleState() {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT);
     glDepthMask(GL_FALSE);
     glDisable(GL_LIGHTING);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);
 }
 
 void GlParticleCanvas::LeaveParticleState() {
