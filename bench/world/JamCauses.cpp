@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr double kTouchedShare = 0.1;
+// A vehicle pressing into a piece bounces off it and touches it again every dozen frames or so.
+constexpr double kTouchedShare = 0.02;
 const char* const kStates[] = {"Search", "Engage", "Flee"};
 
 // The most frequent key of `counts` and its count.
@@ -54,8 +55,8 @@ JamCause ClassifyJam(const std::vector<DriverFrame>& frames, long long first, lo
     cause.motionShare = motion.second / n;
     const auto touch = Most(touches);
     cause.touchShare = touch.second / n;
-    cause.touched = cause.touchShare >= kTouchedShare ? names.Name(static_cast<short>(touch.first))
-                                                      : "nothing";
+    cause.touched =
+        cause.touchShare >= kTouchedShare ? names.Name(static_cast<short>(touch.first)) : "nothing";
     const auto cell = Most(cells).first;
     cause.cellX = cell.first;
     cause.cellZ = cell.second;

@@ -31,7 +31,7 @@ private:
 struct JamCause {
     std::string state;    // the state most of its frames were in
     std::string motion;   // back-off, forward, brake or none: the most frequent
-    std::string touched;  // the thing touched most often, "nothing" when under a tenth
+    std::string touched;  // the thing touched most often, "nothing" when under 2 % of the frames
     double stateShare, motionShare, touchShare;
     int cellX, cellZ;          // the cell it stood in most
     int waypointX, waypointZ;  // the waypoint it steered at most, -1 without one

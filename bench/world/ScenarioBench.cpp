@@ -83,7 +83,7 @@ struct Watch {
     Vehicle* vehicle;
     JamWatch jams{kFrame};
     float startX, startZ;
-    float firstMove = -1.0f;  // seconds until it first left its start
+    float firstMove = -1.0f;       // seconds until it first left its start
     std::vector<DriverFrame> log;  // what it did each frame, for the causes of long jams
 };
 
@@ -110,6 +110,9 @@ void Frame(platform::FakePlatform& fake) {
 
 void StartLevel(const char* file, int seed, platform::FakePlatform& fake) {
     std::srand(static_cast<unsigned>(seed));
+    // Every run from the same clock, whatever ran before it: fuel, boosts and shots time
+    // themselves by it, and a float clock of many hours steps coarsely.
+    world.time = 0.0f;
     fake.clock.milliseconds += static_cast<std::uint32_t>(seed);
     world.ClearLevel();
     world.SetAIDifficulty(0.5f);
@@ -122,8 +125,8 @@ std::vector<Watch> WatchDrivers() {
     for (GameEntity* e : world.updateList) {
         Vehicle* v = AsVehicle(e);
         if (!v || !v->GetController() || v->GetName() == "Battery") continue;
-        watches.push_back(
-            Watch{v, JamWatch(kFrame), v->GetMatrixElement(12), v->GetMatrixElement(14)});
+        watches.push_back(Watch{
+            v, JamWatch(kFrame), v->GetMatrixElement(12), v->GetMatrixElement(14), -1.0f, {}});
     }
     return watches;
 }
