@@ -38,7 +38,8 @@ void JamWatch::MarkWindow() {
     const long long windowStart = frames - static_cast<long long>(window);
     if (episodeStart < 0 || markedThrough < windowStart - 1) {
         // A gap since the last jammed frame: the episode before it is over.
-        if (episodeStart >= 0) episodes.push_back(markedThrough - episodeStart + 1);
+        if (episodeStart >= 0)
+            episodes.push_back(Episode{episodeStart, markedThrough - episodeStart + 1});
         episodeStart = windowStart;
     }
     jammedFrames += last - std::max(markedThrough + 1, windowStart) + 1;
@@ -57,12 +58,15 @@ void JamWatch::Extreme::DropBefore(long long at) {
     while (!kept.empty() && kept.front().first < at) kept.pop_front();
 }
 
+std::vector<JamWatch::Episode> JamWatch::Episodes() const {
+    std::vector<Episode> all = episodes;
+    if (episodeStart >= 0) all.push_back(Episode{episodeStart, markedThrough - episodeStart + 1});
+    return all;
+}
+
 int JamWatch::EpisodesOver(double seconds) const {
     int count = 0;
-    for (long long length : episodes)
-        if (static_cast<double>(length) * frame > seconds) ++count;
-    if (episodeStart >= 0 &&
-        static_cast<double>(markedThrough - episodeStart + 1) * frame > seconds)
-        ++count;
+    for (const Episode& e : Episodes())
+        if (static_cast<double>(e.frames) * frame > seconds) ++count;
     return count;
 }

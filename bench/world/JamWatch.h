@@ -25,6 +25,12 @@ public:
     double LongestEpisodeSeconds() const { return static_cast<double>(longestFrames) * frame; }
     // Episodes of at least `seconds`, counted as they end or at the last sample.
     int EpisodesOver(double seconds) const;
+    // Every episode so far, the running one last: its first frame (0 is the first sample) and
+    // its length in frames.
+    struct Episode {
+        long long first, frames;
+    };
+    std::vector<Episode> Episodes() const;
 
 private:
     struct Moment {
@@ -52,6 +58,6 @@ private:
     long long episodeStart = -1;
     long long jammedFrames = 0;
     long long longestFrames = 0;
-    std::vector<long long> episodes;  // lengths of the ended episodes, in frames
+    std::vector<Episode> episodes;  // the ended episodes
     Extreme leastX, greatestX, leastZ, greatestZ;
 };

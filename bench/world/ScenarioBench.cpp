@@ -6,11 +6,14 @@
 //   opponent-minute, the longest jam, and how long each opponent takes to make its first move.
 // - BM_LongSoak: five drivers in each shipped room for three minutes from each of 20 seeds,
 //   player one driving about on random keys: the same jam figures, with the episodes over 8 s.
+//   With BRASK_JAM_CAUSES set it lists each of those episodes with its cause (JamCauses.h):
+//   the driver's state, how it drove, what it touched and where.
 // Player one never fires and every vehicle is kept alive, so the drive goes on for the run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -22,6 +25,7 @@
 #include "app/FileLoader.h"
 #include "app/FrameTimer.h"
 #include "app/InputState.h"
+#include "bench/world/JamCauses.h"
 #include "bench/world/JamWatch.h"
 #include "game/Application.h"
 #include "game/ComputerDrivers.h"
@@ -79,7 +83,8 @@ struct Watch {
     Vehicle* vehicle;
     JamWatch jams{kFrame};
     float startX, startZ;
-    float firstMove = -1.0f;  // seconds until it first left its start
+    float firstMove = -1.0f;       // seconds until it first left its start
+    std::vector<DriverFrame> log;  // what it did each frame, for the causes of long jams
 };
 
 struct Totals {
@@ -105,6 +110,9 @@ void Frame(platform::FakePlatform& fake) {
 
 void StartLevel(const char* file, int seed, platform::FakePlatform& fake) {
     std::srand(static_cast<unsigned>(seed));
+    // Every run from the same clock, whatever ran before it: fuel, boosts and shots time
+    // themselves by it, and a float clock of many hours steps coarsely.
+    world.time = 0.0f;
     fake.clock.milliseconds += static_cast<std::uint32_t>(seed);
     world.ClearLevel();
     world.SetAIDifficulty(0.5f);
@@ -117,10 +125,45 @@ std::vector<Watch> WatchDrivers() {
     for (GameEntity* e : world.updateList) {
         Vehicle* v = AsVehicle(e);
         if (!v || !v->GetController() || v->GetName() == "Battery") continue;
-        watches.push_back(
-            Watch{v, JamWatch(kFrame), v->GetMatrixElement(12), v->GetMatrixElement(14)});
+        watches.push_back(Watch{
+            v, JamWatch(kFrame), v->GetMatrixElement(12), v->GetMatrixElement(14), -1.0f, {}});
     }
     return watches;
+}
+
+// What a driver touched in the last frame, as the collision pass linked it; -1 for nothing.
+short TouchedThing(const Vehicle* v, const Vehicle* player, TouchNames& names) {
+    const GameEntity* c = v->GetContact();
+    if (!c) return -1;
+    if (c == player) return names.Id("player one");
+    if (AsVehicle(c)) return names.Id("vehicle");
+    if (c->IsNamed(EntityName::Walls)) return names.Id("wall");
+    const int cx = AIController::RoundToInt(c->GetMatrixElement(12)) / 4;
+    const int cz = AIController::RoundToInt(c->GetMatrixElement(14)) / 4;
+    return names.Id(c->GetName() + " (" + std::to_string(cx) + "," + std::to_string(cz) + ")");
+}
+
+// Contacts are links to the last thing touched: cleared before a frame, they tell what each
+// driver touched in it. Nothing else reads a vehicle's link.
+void ForgetContacts(std::vector<Watch>& watches) {
+    for (Watch& w : watches) w.vehicle->SetContact(nullptr);
+}
+
+DriverFrame NoteFrame(const AIController& d, short touched) {
+    DriverFrame f{};
+    f.state = static_cast<signed char>(d.state);
+    const bool reverse = d.GetKey(ControlKeys::Brake);
+    f.backingOff = reverse && d.firing && d.backOff;
+    f.braking = reverse && !f.backingOff;
+    f.forward = d.GetKey(ControlKeys::Thrust);
+    f.manoeuvre = d.manoeuvre != 0;
+    f.touched = touched;
+    f.cellX = static_cast<short>(d.OwnCellX());
+    f.cellZ = static_cast<short>(d.OwnCellZ());
+    const PathNode* head = d.currentPath.Head();
+    f.waypointX = static_cast<short>(head ? head->x : -1);
+    f.waypointZ = static_cast<short>(head ? head->z : -1);
+    return f;
 }
 
 bool Touching(const Vehicle* a, const Vehicle* b) {
@@ -130,7 +173,8 @@ bool Touching(const Vehicle* a, const Vehicle* b) {
 }
 
 // One frame of every watch; a destroyed driver's watch stops.
-void SampleDrivers(std::vector<Watch>& watches, const Vehicle* player, int frame, Totals& totals) {
+void SampleDrivers(std::vector<Watch>& watches, const Vehicle* player, int frame, Totals& totals,
+                   TouchNames& names) {
     for (Watch& w : watches) {
         const AIController* driver = ComputerDriverOf(*w.vehicle);
         if (!driver) continue;  // destroyed
@@ -143,6 +187,28 @@ void SampleDrivers(std::vector<Watch>& watches, const Vehicle* player, int frame
         const bool thrust =
             driver->GetKey(ControlKeys::Thrust) || driver->GetKey(ControlKeys::Brake);
         w.jams.Sample(x, z, thrust, Touching(w.vehicle, player));
+        w.log.push_back(NoteFrame(*driver, TouchedThing(w.vehicle, player, names)));
+    }
+}
+
+// One line for each episode over kLongEpisode: room, seed, driver, when, how long, and its
+// cause.
+void ListLongJams(const char* file, int seed, const std::vector<Watch>& watches,
+                  const TouchNames& names) {
+    for (std::size_t i = 0; i < watches.size(); ++i) {
+        const Watch& w = watches[i];
+        for (const JamWatch::Episode& e : w.jams.Episodes()) {
+            const double seconds = static_cast<double>(e.frames) * kFrame;
+            if (seconds <= kLongEpisode) continue;
+            const JamCause c = ClassifyJam(w.log, e.first, e.frames, names);
+            std::printf(
+                "long-jam\t%s\t%d\t%zu %s\t%.1f\t%.1f\t%s %.2f\t%s %.2f\t%s %.2f\t(%d,%d)\t"
+                "(%d,%d)\t%.2f\n",
+                file, seed, i, w.vehicle->GetName().c_str(), static_cast<double>(e.first) * kFrame,
+                seconds, c.state.c_str(), c.stateShare, c.motion.c_str(), c.motionShare,
+                c.touched.c_str(), c.touchShare, c.cellX, c.cellZ, c.waypointX, c.waypointZ,
+                c.manoeuvreShare);
+        }
     }
 }
 
@@ -164,10 +230,12 @@ void RunSearch(const Level& level, int seed, platform::FakePlatform& fake, Total
     if (level.battle) world.SpawnRandomVehicle();
     Vehicle* player = world.GetPlayerOne();
     std::vector<Watch> watches = WatchDrivers();
+    TouchNames names;
     for (int frame = 0; frame < kRunFrames; ++frame) {
+        ForgetContacts(watches);
         Frame(fake);
         player->SetHitPoints(player->GetMaxHitPoints());
-        SampleDrivers(watches, player, frame, totals);
+        SampleDrivers(watches, player, frame, totals, names);
     }
     EndWatches(watches, kRunFrames, totals);
     world.ClearLevel();
@@ -180,17 +248,20 @@ void RunSoak(const char* file, int seed, platform::FakePlatform& fake, Totals& t
     Vehicle* player = world.GetPlayerOne();
     std::vector<Watch> watches = WatchDrivers();
     std::mt19937 keys(static_cast<unsigned>(seed));
+    TouchNames names;
     for (int frame = 0; frame < kSoakFrames; ++frame) {
         // Player one's drive keys change every quarter second or so; it never fires.
         if (frame % 15 == 0)
             for (int flag = ControlKeys::TurnRight; flag <= ControlKeys::Brake; ++flag)
                 inputState.keys[flag] = keys() % 3 == 0;
+        ForgetContacts(watches);
         Frame(fake);
         player->SetHitPoints(player->GetMaxHitPoints());
         for (Watch& w : watches) w.vehicle->SetHitPoints(w.vehicle->GetMaxHitPoints());
-        SampleDrivers(watches, player, frame, totals);
+        SampleDrivers(watches, player, frame, totals, names);
     }
     for (std::uint8_t& key : inputState.keys) key = 0;
+    if (std::getenv("BRASK_JAM_CAUSES")) ListLongJams(file, seed, watches, names);
     EndWatches(watches, kSoakFrames, totals);
     world.ClearLevel();
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "bench/world/JamWatch.h"
 
@@ -110,6 +111,17 @@ TEST(JamWatch, CountsTheEpisodesLongerThanAGivenTime) {
     EXPECT_EQ(watch.EpisodesOver(8.0), 2);
     EXPECT_EQ(watch.EpisodesOver(5.5), 3);
     EXPECT_NEAR(watch.LongestEpisodeSeconds(), 12.0, 0.1);
+
+    // Each episode from its first jammed frame, the running one last.
+    const std::vector<JamWatch::Episode> episodes = watch.Episodes();
+    ASSERT_EQ(episodes.size(), 3u);
+    const double starts[] = {0.0, 15.0, 27.0};
+    const double lengths[] = {9.0, 6.0, 12.0};
+    for (std::size_t i = 0; i < episodes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(static_cast<double>(episodes[i].first) * kFrame, starts[i], 0.1);
+        EXPECT_NEAR(static_cast<double>(episodes[i].frames) * kFrame, lengths[i], 0.1);
+    }
 }
 
 }  // namespace
