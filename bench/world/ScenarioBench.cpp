@@ -6,8 +6,8 @@
 //   opponent-minute, the longest jam, and how long each opponent takes to make its first move.
 // - BM_LongSoak: five drivers in each shipped room for three minutes from each of 20 seeds,
 //   player one driving about on random keys: the same jam figures, with the episodes over 8 s.
-//   With BRASK_JAM_CAUSES set it lists each of those episodes with its cause (JamCauses.h):
-//   the driver's state, how it drove, what it touched and where.
+// With BRASK_JAM_CAUSES set, both list each episode over 8 s with its cause (JamCauses.h):
+// the driver's state, how it drove, what it touched and where.
 // Player one never fires and every vehicle is kept alive, so the drive goes on for the run.
 #include <benchmark/benchmark.h>
 
@@ -237,6 +237,7 @@ void RunSearch(const Level& level, int seed, platform::FakePlatform& fake, Total
         player->SetHitPoints(player->GetMaxHitPoints());
         SampleDrivers(watches, player, frame, totals, names);
     }
+    if (std::getenv("BRASK_JAM_CAUSES")) ListLongJams(level.file, seed, watches, names);
     EndWatches(watches, kRunFrames, totals);
     world.ClearLevel();
 }
