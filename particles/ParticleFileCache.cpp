@@ -1,6 +1,7 @@
 #include "particles/ParticleFileCache.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -13,10 +14,17 @@
 namespace particlefiles {
 namespace {
 
+// The hold of the frame being played, counting from 1; 0 while no frame holds the stamps.
+std::uint64_t heldFrame = 0;
+std::uint64_t framesHeld = 0;
+int holds = 0;
+
 template <typename Parsed>
 struct Kept {
     platform::ContentStamp stamp;
     Parsed parsed;
+    // The hold in which the file was last found as it was kept; 0 for none.
+    std::uint64_t matchedIn = 0;
 };
 
 std::map<std::string, Kept<ParticleScript>>& Scripts() {
@@ -49,11 +57,15 @@ bool Settled(const platform::ContentStamp& stamp) {
 template <typename Key, typename Parsed, typename Parse>
 const Parsed* Fetch(std::map<Key, Kept<Parsed>>& kept, const Key& key, const std::string& file,
                     std::size_t maxBytes, Parse parse) {
+    auto found = kept.find(key);
+    if (heldFrame != 0 && found != kept.end() && found->second.matchedIn == heldFrame)
+        return &found->second.parsed;
     platform::ContentStamp stamp;
     const bool stamped = platform::StampContentFile(file, stamp) && Settled(stamp);
-    auto found = kept.find(key);
-    if (stamped && found != kept.end() && found->second.stamp == stamp)
+    if (stamped && found != kept.end() && found->second.stamp == stamp) {
+        found->second.matchedIn = heldFrame;
         return &found->second.parsed;
+    }
     if (found != kept.end()) kept.erase(found);
     std::istringstream in;
     if (!platform::OpenContentText(file, maxBytes, in)) return nullptr;
@@ -61,10 +73,19 @@ const Parsed* Fetch(std::map<Key, Kept<Parsed>>& kept, const Key& key, const std
     fresh = Parsed{};
     parse(in, fresh);
     if (!stamped) return &fresh;
-    return &kept.insert_or_assign(key, Kept<Parsed>{stamp, std::move(fresh)}).first->second.parsed;
+    return &kept.insert_or_assign(key, Kept<Parsed>{stamp, std::move(fresh), heldFrame})
+                .first->second.parsed;
 }
 
 }  // namespace
+
+StampsHeldForFrame::StampsHeldForFrame() {
+    if (holds++ == 0) heldFrame = ++framesHeld;
+}
+
+StampsHeldForFrame::~StampsHeldForFrame() {
+    if (--holds == 0) heldFrame = 0;
+}
 
 bool ReadScript(const std::string& file, ParticleScript& script) {
     const ParticleScript* read =

@@ -26,6 +26,18 @@ struct BlockFile {
 // result stays valid until the next call.
 const BlockFile* ReadBlocks(const std::string& file, int count);
 
+// While one is alive (the level frame's update pass holds one), a file whose stamp matched
+// what was kept is not stamped again: a frame that fires several shots starts many emitters
+// from the same few files, and a stat per emitter cost more than the rest of the shot. A
+// change is still seen from the next frame on. Holds may nest; the outermost one counts.
+class StampsHeldForFrame {
+public:
+    StampsHeldForFrame();
+    ~StampsHeldForFrame();
+    StampsHeldForFrame(const StampsHeldForFrame&) = delete;
+    StampsHeldForFrame& operator=(const StampsHeldForFrame&) = delete;
+};
+
 // The "smoke effects" line of the options file at `optionsFile`: true when it says "true";
 // false when the file is missing or says anything else.
 bool ReadSmokeSwitch(const std::string& optionsFile);

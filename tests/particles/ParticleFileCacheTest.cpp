@@ -127,6 +127,33 @@ TEST_F(ParticleFileCache, OneBlockFileReadForTwoCountsGivesEachItsOwnBlocks) {
     EXPECT_EQ(second.GetParticle(2).basePosition[0], 3.0f);
 }
 
+// A frame's hold answers a settled file from what was kept without stamping it again, so a
+// change shows from the next frame on, never later; outside a hold every load looks.
+TEST_F(ParticleFileCache, AChangeWithinAHeldFrameShowsFromTheNextFrame) {
+    Write("blocks.txt", BlockText(3));
+    const std::string file = WriteSettled("2", 5);
+    {
+        const particlefiles::StampsHeldForFrame frame;
+        EXPECT_EQ(CountOf(file), 2);
+        WriteSettled("3", 4);
+        EXPECT_EQ(CountOf(file), 2);
+        {
+            const particlefiles::StampsHeldForFrame nested;
+            EXPECT_EQ(CountOf(file), 2);
+        }
+        EXPECT_EQ(CountOf(file), 2);
+    }
+    {
+        const particlefiles::StampsHeldForFrame next;
+        EXPECT_EQ(CountOf(file), 3);
+        fs::remove(file);
+        EXPECT_EQ(CountOf(file), 3);
+    }
+    EXPECT_EQ(CountOf(file), -1);
+    WriteSettled("4", 3);
+    EXPECT_EQ(CountOf(file), 4);
+}
+
 // The options file's smoke switch follows the file as the scripts do: every change, settled
 // or not, is read, and a file that has gone switches smoke off.
 TEST_F(ParticleFileCache, TheSmokeSwitchFollowsTheOptionsFile) {
