@@ -28,9 +28,7 @@
 #include "world/Vehicle.h"
 #include "world/World.h"
 
-Application::Application() {
-    neighbours.reserve(EntitySet::kNeighbourhoodRoom);
-}
+Application::Application() = default;
 
 Application::~Application() {
     ClearLevelLists();
@@ -156,9 +154,8 @@ void Application::UpdateCollisions() {
     for (entityCursor = world.collisionList.begin(); entityCursor != world.collisionList.end();
          ++entityCursor) {
         currentEntity = *entityCursor;
-        world.GetNearbyEntities(currentEntity, neighbours);
         // The collision has linked the pair already; the message is dropped unread.
-        physics.CheckCollisions(currentEntity, neighbours, true);
+        physics.CheckCollisions(currentEntity, world.GetNeighbourhood(currentEntity), true);
     }
 }
 

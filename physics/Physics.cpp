@@ -118,6 +118,19 @@ std::unique_ptr<Message> Collision() {
     return std::make_unique<Message>(MessageTypes::COLLISION, std::map<std::string, std::string>());
 }
 
+// CirclesOverlap, where the pair tests can have it without a call.
+inline bool CirclesTouch(const GameEntity* a, const GameEntity* b) {
+    const float* ma = Matrix(a);
+    const float* mb = Matrix(b);
+    const float dx = ma[12] - mb[12];
+    const float dz = ma[14] - mb[14];
+    const float ra = a->GetModel()->radius;
+    const float rb = b->GetModel()->radius;
+    // Deliberate: the sum of the squared radii, not the squared sum; equal circles touch only
+    // within r x 1.41 of each other, which the game's spacing is tuned to.
+    return dx * dx + dz * dz <= ra * ra + rb * rb;
+}
+
 GameEntity* OwnerOf(const GameEntity* e) {
     const Weapon* weapon = AsWeapon(e);
     return weapon ? weapon->GetOwner() : nullptr;
@@ -249,22 +262,22 @@ Physics::Hit Physics::ClassifyHit(const GameEntity* e, const GameEntity* o, int&
         return Hit::None;
     }
     const bool oWeapon = o->GetKind() == EntityKind::Weapon;
-    if (eVehicle && o->GetKind() == EntityKind::Vehicle) {
+    const bool vehicles = eVehicle && o->GetKind() == EntityKind::Vehicle;
+    // Every other pair that can hit must first overlap: most pairs of a crowd end here.
+    if (!vehicles && !eWeapon && !oWeapon) return Hit::None;
+    if (!CirclesTouch(e, o)) return Hit::None;
+    if (vehicles) {
         // Deliberate: one vehicle kind collides by circles alone, against any vehicle.
         const bool circlesOnly =
             e->IsNamed(EntityName::VavedodevGremlin) || o->IsNamed(EntityName::VavedodevGremlin);
-        return CirclesOverlap(e, o) && (circlesOnly || BoxSetsOverlap(e, o)) ? Hit::Ordinary
-                                                                             : Hit::None;
+        return circlesOnly || BoxSetsOverlap(e, o) ? Hit::Ordinary : Hit::None;
     }
-    if (eWeapon || oWeapon) {
-        // A weapon never hits its own owner, nor its owner it.
-        const bool strikes = (eWeapon && OwnerOf(e) != o) || (oWeapon && OwnerOf(o) != e);
-        return CirclesOverlap(e, o) && strikes ? Hit::WeaponPair : Hit::None;
-    }
-    return Hit::None;
+    // A weapon never hits its own owner, nor its owner it.
+    const bool strikes = (eWeapon && OwnerOf(e) != o) || (oWeapon && OwnerOf(o) != e);
+    return strikes ? Hit::WeaponPair : Hit::None;
 }
 
-std::unique_ptr<Message> Physics::CheckCollisions(GameEntity* e, EntitySet& neighbours,
+std::unique_ptr<Message> Physics::CheckCollisions(GameEntity* e, const EntitySet& neighbours,
                                                   bool respond) {
     if (!e) return std::make_unique<Message>();
     bool answer = respond;
@@ -414,15 +427,7 @@ void Physics::RespondToCollision(GameEntity* e, GameEntity* o, int boxIndex) {
 }
 
 bool Physics::CirclesOverlap(const GameEntity* a, const GameEntity* b) {
-    const float* ma = Matrix(a);
-    const float* mb = Matrix(b);
-    const float dx = ma[12] - mb[12];
-    const float dz = ma[14] - mb[14];
-    const float ra = a->GetModel()->radius;
-    const float rb = b->GetModel()->radius;
-    // Deliberate: the sum of the squared radii, not the squared sum; equal circles touch only
-    // within r x 1.41 of each other, which the game's spacing is tuned to.
-    return dx * dx + dz * dz <= ra * ra + rb * rb;
+    return CirclesTouch(a, b);
 }
 
 bool Physics::CircleHitsRoundedRect(const float p[3], const float q[3], const Vector3& offset,

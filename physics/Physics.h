@@ -42,8 +42,10 @@ public:
     // The touching pairs of `entity` and its neighbours are linked as each other's contact;
     // the first pair that needs an answer is answered when `respond` is set. Returns a
     // "COLLISION" message for an answered pair or a weapon meeting a level object, else an
-    // empty one; never null.
-    std::unique_ptr<Message> CheckCollisions(GameEntity* entity, EntitySet& neighbours,
+    // empty one; never null. `neighbours` may hold `entity` itself, which is passed over; it
+    // is not read again once a pair has been answered (the answer's trial steps gather
+    // neighbourhoods of their own, which may be the storage of `neighbours`).
+    std::unique_ptr<Message> CheckCollisions(GameEntity* entity, const EntitySet& neighbours,
                                              bool respond);
     // What kind of hit `e` and `o` make, if any; `index` gets the box of `o` that `e`'s
     // circle touched (or stays -1).

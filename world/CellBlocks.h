@@ -31,8 +31,16 @@ public:
     template <typename Fill>
     const EntitySet& Get(const Bounds& bounds, Fill fill) {
         const std::uint64_t edits = CellList::Edits();
-        for (Block& block : blocks)
-            if (block.edits == edits && block.bounds == bounds) return block.entities;
+        // Entities that stand together ask in turn: the place asked last comes first.
+        if (Block& last = blocks[lastFound]; last.edits == edits && last.bounds == bounds)
+            return last.entities;
+        for (std::size_t i = 0; i < kBlocks; ++i) {
+            Block& block = blocks[i];
+            if (block.edits != edits || !(block.bounds == bounds)) continue;
+            lastFound = i;
+            return block.entities;
+        }
+        lastFound = next;
         Block& block = blocks[next];
         next = (next + 1) % kBlocks;
         block.bounds = bounds;
@@ -54,4 +62,5 @@ private:
     };
     std::array<Block, kBlocks> blocks;
     std::size_t next = 0;
+    std::size_t lastFound = 0;
 };

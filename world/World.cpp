@@ -50,6 +50,12 @@ EntitySet World::GetNearbyEntities(GameEntity* e) {
 void World::GetNearbyEntities(GameEntity* e, EntitySet& nearby) {
     nearby.clear();
     if (!e) return;
+    nearby.AssignWithout(GetNeighbourhood(e), e);
+}
+
+const EntitySet& World::GetNeighbourhood(GameEntity* e) {
+    static const EntitySet none;
+    if (!e) return none;
     const int cx = CellOf(e->GetMatrixElement(12));
     const int cz = CellOf(e->GetMatrixElement(14));
     CellBlocks::Bounds bounds;
@@ -57,14 +63,12 @@ void World::GetNearbyEntities(GameEntity* e, EntitySet& nearby) {
     bounds.xHigh = std::min({cx + 1, gridSizeX - 1, kMaxGridSize - 1});
     bounds.zLow = std::max(cz - 1, 0);
     bounds.zHigh = std::min({cz + 1, gridSizeZ - 1, kMaxGridSize - 1});
-    if (bounds.xLow > bounds.xHigh || bounds.zLow > bounds.zHigh) return;
-    const EntitySet& block =
-        nearbyBlocks.Get(bounds, [this](const CellBlocks::Bounds& b, EntitySet& listed) {
-            for (int x = b.xLow; x <= b.xHigh; ++x)
-                for (int z = b.zLow; z <= b.zHigh; ++z)
-                    for (GameEntity* entry : cells[x][z]) listed.Append(entry);
-        });
-    nearby.AssignWithout(block, e);
+    if (bounds.xLow > bounds.xHigh || bounds.zLow > bounds.zHigh) return none;
+    return nearbyBlocks.Get(bounds, [this](const CellBlocks::Bounds& b, EntitySet& listed) {
+        for (int x = b.xLow; x <= b.xHigh; ++x)
+            for (int z = b.zLow; z <= b.zHigh; ++z)
+                for (GameEntity* entry : cells[x][z]) listed.Append(entry);
+    });
 }
 
 void World::ForgetMine(GameEntity* e) {

@@ -48,6 +48,9 @@ public:
     EntitySet GetNearbyEntities(GameEntity* e);
     // The same into `nearby`, which keeps its storage from call to call.
     void GetNearbyEntities(GameEntity* e, EntitySet& nearby);
+    // The same with `e` among them when it is listed there, without a copy; it stays valid
+    // until the next call of either.
+    const EntitySet& GetNeighbourhood(GameEntity* e);
     // Unlinks `e` from everything the World knows (every contact that names it, both lists,
     // every grid cell, its owner's mines, the player slots, the render lists) and deletes it
     // when the World owns it.
