@@ -59,9 +59,7 @@ private:
     void LoadOne(const std::string& name);
     void LaunchDebris(const std::string& name);
     void DrawDebris(float frameTime);
-    static bool IsRandom(const ParticleSystem& system) {
-        return system.HasRandomPosition() || system.HasRandomDirection();
-    }
+    static bool IsRandom(const ParticleSystem& system) { return system.HasRandomMotion(); }
 
     std::vector<std::unique_ptr<ParticleSystem>> systems;
     std::array<std::unique_ptr<ParticleSystem>, kDebrisSlots> debris;

@@ -39,6 +39,7 @@ void ParticleSystem::Load(const char* file) {
     if (!Drawable()) return;
     frames.assign(static_cast<size_t>(script.bitmapCount), ParticleFrame{});
     particles.assign(static_cast<size_t>(script.particleCount), ParticleState{});
+    aliveCount = 0;
     LoadFrames(script.texturePath.c_str());
     // A load ends in a reset, which applies the blocks again with fresh offsets: from the
     // same reading of the file.
@@ -49,7 +50,9 @@ void ParticleSystem::Load(const char* file) {
 bool ParticleSystem::ParseScript(const char* file) {
     scriptFile = file ? file : "";
     script = ParticleScript{};
-    return !scriptFile.empty() && particlefiles::ReadScript(scriptFile, script);
+    const bool read = !scriptFile.empty() && particlefiles::ReadScript(scriptFile, script);
+    randomMotion = script.randomPosition || script.randomDirection;
+    return read;
 }
 
 void ParticleSystem::LoadFrames(const char* texturePath) {
@@ -139,6 +142,7 @@ void ParticleSystem::InitParticle(int i) {
     }
     if (!blocksLoaded) std::fill(std::begin(p.randomOffset), std::end(p.randomOffset), 0.0f);
 
+    if (!p.alive) ++aliveCount;
     p.alive = true;
     p.fadingIn = script.fadeInDuration > 0.0f;
     p.fadingOut = false;
@@ -252,10 +256,12 @@ void ParticleSystem::UpdateParticle(int i, float frameTime) {
     if (p.size < script.minSize) p.size = script.minSize;
     if (p.life <= 0.0f) {
         expiryCount += 1;
-        if (lifetimeLoops != -1 && expiryCount > lifetimeLoops)
+        if (lifetimeLoops != -1 && expiryCount > lifetimeLoops) {
+            aliveCount -= p.alive ? 1 : 0;
             p.alive = false;
-        else
+        } else {
             InitParticle(i);
+        }
     }
 }
 
@@ -326,6 +332,7 @@ void ParticleSystem::ExpireParticles() {
 void ParticleSystem::Stop(bool now) {
     if (now) {
         for (ParticleState& p : particles) p.alive = false;
+        aliveCount = 0;
     } else {
         lifetimeLoops = expiryCount;
     }
@@ -333,11 +340,7 @@ void ParticleSystem::Stop(bool now) {
 
 void ParticleSystem::Start() {
     for (ParticleState& p : particles) p.alive = true;
+    aliveCount = GetParticleCount();
     lifetimeLoops = -1;
     expiryCount = 0;
-}
-
-bool ParticleSystem::AnyAlive() const {
-    return std::any_of(particles.begin(), particles.end(),
-                       [](const ParticleState& p) { return p.alive; });
 }

@@ -62,9 +62,11 @@ TEST_P(Budgets, ExpiriesBeyondTheBudgetKill) {
          c.particles);
     Frames(10);
     EXPECT_EQ(Alive(), c.aliveAfterFirstWave);
+    EXPECT_EQ(system->AnyAlive(), c.aliveAfterFirstWave > 0);
     if (c.stopAfterFirstWave) system->Stop(false);
     Frames(10);
     EXPECT_EQ(Alive(), c.aliveAfterSecondWave);
+    EXPECT_EQ(system->AnyAlive(), c.aliveAfterSecondWave > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
