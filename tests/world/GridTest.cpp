@@ -220,6 +220,8 @@ TEST(GridTest, NeighboursAreEachOnceAndNeverTheAsker) {
         }
     w->cells[3][3].push_front(asker);
     EXPECT_EQ(w->GetNearbyEntities(asker), (EntitySet{sofa}));
+    // The neighbourhood read in place (the collision pass's) holds the asker as listed.
+    EXPECT_EQ(w->GetNeighbourhood(asker), (EntitySet{sofa, asker}));
 }
 
 // A neighbourhood asked for again after its cells changed, by any of the ways they change,
