@@ -36,11 +36,6 @@ void GameEntity::SetModel(std::unique_ptr<MeshTree> instance) {
     if (!model.matrix) model.ResetMatrix();
 }
 
-float GameEntity::GetMatrixElement(int i) const {
-    if (i < 0 || i >= 16 || !model.matrix) return 0.0f;
-    return model.matrix->m[i];
-}
-
 void GameEntity::GetPosition(float out[3]) const {
     out[0] = GetMatrixElement(12);
     out[1] = GetMatrixElement(13);

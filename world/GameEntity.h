@@ -46,7 +46,11 @@ public:
     MeshTree* GetModel() { return &model; }
     const MeshTree* GetModel() const { return &model; }
     // Element i of the transform, column-major (12, 13, 14 are the position); 0 outside 0..15.
-    float GetMatrixElement(int i) const;
+    // Inline: the frame's passes read positions many times per entity.
+    float GetMatrixElement(int i) const {
+        if (i < 0 || i >= 16 || !model.matrix) return 0.0f;
+        return model.matrix->m[i];
+    }
     void GetPosition(float out[3]) const;
     void Translate(float dx, float dy, float dz) { model.Translate(dx, dy, dz); }
     GameEntity* GetContact() const { return contact; }

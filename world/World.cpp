@@ -19,14 +19,6 @@ World::~World() {
     DeleteAllEntities();
 }
 
-int World::CellOf(float coordinate) {
-    // Far beyond any grid, yet well inside int, so neighbour ranges around it stay empty.
-    constexpr int kOutside = -1000000;
-    const double cell = static_cast<double>(coordinate) / kCellSize;
-    if (!std::isfinite(cell) || std::fabs(cell) > 1.0e6) return kOutside;
-    return static_cast<int>(cell);
-}
-
 void World::AddToGrid(GameEntity* e) {
     if (!e) return;
     const int cx = CellOf(e->GetMatrixElement(12));

@@ -3,6 +3,7 @@
 // that the frame passes walk, a grid of square cells over the floor that lists the entities
 // in each cell and marks the cells that obstacles fill, the World clock, the two player
 // vehicles, the computer opponents' difficulty, the level's grid size and the resource cache.
+#include <cmath>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -37,7 +38,14 @@ public:
 
     // The cell index of a floor coordinate: divided by the cell size, toward zero. A value
     // that is not a number or lies too far to count gives an index outside every grid.
-    static int CellOf(float coordinate);
+    // Inline: every entity that moves asks it four times a frame, and the collision pass twice.
+    static int CellOf(float coordinate) {
+        // Far beyond any grid, yet well inside int, so neighbour ranges around it stay empty.
+        constexpr int kOutside = -1000000;
+        const double cell = static_cast<double>(coordinate) / kCellSize;
+        if (!std::isfinite(cell) || std::fabs(cell) > 1.0e6) return kOutside;
+        return static_cast<int>(cell);
+    }
 
     // Lists `e` at the front of the cell of its position; nothing outside the grid.
     void AddToGrid(GameEntity* e);
