@@ -24,12 +24,15 @@ public:
     EffectSlots(const EffectSlots&) = delete;
     EffectSlots& operator=(const EffectSlots&) = delete;
 
-    // Null for an empty slot or a slot number outside 0 to 4.
-    Effect* Get(int slot) const;
+    // Null for an empty slot or a slot number outside 0 to 4. Inline, as the flag's two
+    // below: every shot in flight asks them every frame.
+    Effect* Get(int slot) const { return Valid(slot) ? effects[slot].get() : nullptr; }
     // Replaces the slot's effect (the old one is deleted); the running flag stays.
     void Set(int slot, std::unique_ptr<Effect> effect);
-    bool IsRunning(int slot) const;
-    void SetRunning(int slot, bool running);
+    bool IsRunning(int slot) const { return Valid(slot) && running[slot]; }
+    void SetRunning(int slot, bool on) {
+        if (Valid(slot)) running[slot] = on;
+    }
 
 private:
     static bool Valid(int slot) { return slot >= 0 && slot < kSlots; }

@@ -135,6 +135,9 @@ TEST(GridTest, ACellListsNewestFirstAndARemovalKeepsTheOthersInOrder) {
     EXPECT_EQ(listed(), (std::vector<GameEntity*>{c, e, b, e, a}));
     w->RemoveFromGrid(e);
     EXPECT_EQ(listed(), (std::vector<GameEntity*>{c, b, a}));
+    // The oldest, listed once in the whole grid.
+    w->RemoveFromGrid(a);
+    EXPECT_EQ(listed(), (std::vector<GameEntity*>{c, b}));
 }
 
 TEST(GridTest, NeighboursComeInTheOrderTheyWereMadeWhateverTheirCells) {
