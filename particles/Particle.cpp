@@ -23,7 +23,14 @@ float Draw10() {
 }  // namespace
 
 bool ReadSmokeOption() {
-    return particlefiles::ReadSmokeSwitch(fileLoader.GetRoot() + "/options.txt");
+    // Named again only when the root changes: every effect of every shot asks.
+    static std::string root;
+    static std::string options = "/options.txt";
+    if (fileLoader.GetRoot() != root) {
+        root = fileLoader.GetRoot();
+        options = root + "/options.txt";
+    }
+    return particlefiles::ReadSmokeSwitch(options);
 }
 
 Particle::Particle() : GameEntity("", EntityKind::Particle) {}
@@ -51,6 +58,7 @@ void Particle::ForgetReportedScripts() {
 void Particle::LoadScripts(const std::vector<std::string>& scripts) {
     smoke = ReadSmokeOption();
     ReleaseSystems();
+    systems.reserve(scripts.size());
     for (const std::string& name : scripts) {
         try {
             LoadOne(name);
