@@ -31,16 +31,18 @@ public:
     template <typename Fill>
     const EntitySet& Get(const Bounds& bounds, Fill fill) {
         const std::uint64_t edits = CellList::Edits();
-        // Entities that stand together ask in turn: the place asked last comes first.
-        if (Block& last = blocks[lastFound]; last.edits == edits && last.bounds == bounds)
-            return last.entities;
+        // The block where this place was last gathered is tried first: a pass asks for a
+        // dozen places in turn, each many times.
+        std::size_t& hint = hints[HintOf(bounds)];
+        if (Block& hinted = blocks[hint]; hinted.edits == edits && hinted.bounds == bounds)
+            return hinted.entities;
         for (std::size_t i = 0; i < kBlocks; ++i) {
             Block& block = blocks[i];
             if (block.edits != edits || !(block.bounds == bounds)) continue;
-            lastFound = i;
+            hint = i;
             return block.entities;
         }
-        lastFound = next;
+        hint = next;
         Block& block = blocks[next];
         next = (next + 1) % kBlocks;
         block.bounds = bounds;
@@ -53,6 +55,12 @@ public:
 
 private:
     static constexpr std::size_t kBlocks = 16;
+    static constexpr std::size_t kHints = 64;
+
+    static std::size_t HintOf(const Bounds& b) {
+        const auto mixed = static_cast<unsigned>(b.xLow * 7 + b.zLow * 31 + b.xHigh * 3 + b.zHigh);
+        return mixed % kHints;
+    }
 
     struct Block {
         Bounds bounds;
@@ -62,5 +70,6 @@ private:
     };
     std::array<Block, kBlocks> blocks;
     std::size_t next = 0;
-    std::size_t lastFound = 0;
+    // A block index for each hint slot, right or not: a hint is only ever checked.
+    std::array<std::size_t, kHints> hints{};
 };
