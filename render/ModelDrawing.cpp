@@ -230,19 +230,22 @@ void LeaveLastCorner(const MeshGroup& group, const float* lastShade, bool textur
 }
 
 // Whether nothing of the model, outline included, can reach the window under `modelView`.
-// Only a model whose box is known can tell.
 bool ModelOutOfView(const MeshTree& model, const float modelView[16]) {
-    const MeshShadowIndex* box = model.mesh ? model.mesh->shadowIndex.get() : nullptr;
+    return model.mesh && MeshOutOfView(*model.mesh, modelView, kOutlineWidth + 1.0f);
+}
+
+}  // namespace
+
+bool MeshOutOfView(const MeshData& mesh, const float modelView[16], float marginPixels) {
+    const MeshShadowIndex* box = mesh.shadowIndex.get();
     if (!box) return false;
     float projection[16];
     int viewport[4];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
     return BoxOutOfView(modelView, projection, viewport, box->vertexMin, box->vertexMax,
-                        kOutlineWidth + 1.0f);
+                        marginPixels);
 }
-
-}  // namespace
 
 void DrawTriangleCorners(const float* positions, std::size_t corners) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);

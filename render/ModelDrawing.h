@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+struct MeshData;
+
 // What model drawing keeps of the texture units between its start and its end.
 
 // GL_TEXTURE_2D of each unit as found when a model or box began, put back when it ends.
@@ -10,6 +12,11 @@ struct TextureUnitState {
 
 // Reads both units' GL_TEXTURE_2D; leaves the active unit as it was.
 TextureUnitState SaveTextureUnits();
+
+// Whether nothing of `mesh` can reach the window within `marginPixels` under `modelView` and
+// the current projection and viewport: its box lies wholly out of view. Only a mesh whose box
+// is known can tell.
+bool MeshOutOfView(const MeshData& mesh, const float modelView[16], float marginPixels);
 
 // Triangles from `corners` corners of three floats each, in one call; the client arrays are
 // left as found.

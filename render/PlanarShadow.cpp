@@ -5,7 +5,6 @@
 #include "render/MeshTree.h"
 #include "render/ModelDrawing.h"
 #include "render/Renderer.h"
-#include "render/ViewCull.h"
 
 namespace {
 
@@ -16,19 +15,11 @@ constexpr float kShadowAlpha = 0.4f;
 constexpr float kViewMarginPixels = 1.0f;
 
 // Whether nothing of the mesh can reach the window under the current modelview, which
-// flattens it: its box, flattened the same way, lies wholly out of view. Only a mesh whose box
-// is known can tell.
+// flattens it: its box, flattened the same way, lies wholly out of view.
 bool FlattenedOutOfView(const MeshData& mesh) {
-    const MeshShadowIndex* box = mesh.shadowIndex.get();
-    if (!box) return false;
     float modelView[16];
-    float projection[16];
-    int viewport[4];
     glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    return BoxOutOfView(modelView, projection, viewport, box->vertexMin, box->vertexMax,
-                        kViewMarginPixels);
+    return MeshOutOfView(mesh, modelView, kViewMarginPixels);
 }
 
 }  // namespace
