@@ -50,9 +50,7 @@ void ParticleSystem::Load(const char* file) {
 bool ParticleSystem::ParseScript(const char* file) {
     scriptFile = file ? file : "";
     script = ParticleScript{};
-    const bool read = !scriptFile.empty() && particlefiles::ReadScript(scriptFile, script);
-    randomMotion = script.randomPosition || script.randomDirection;
-    return read;
+    return !scriptFile.empty() && particlefiles::ReadScript(scriptFile, script);
 }
 
 void ParticleSystem::LoadFrames(const char* texturePath) {

@@ -68,7 +68,7 @@ public:
     bool HasRandomPosition() const { return script.randomPosition; }
     bool HasRandomDirection() const { return script.randomDirection; }
     // Either of the two: the script drives debris instead of being drawn itself.
-    bool HasRandomMotion() const { return randomMotion; }
+    bool HasRandomMotion() const { return script.randomPosition || script.randomDirection; }
 
     // For the content check and the tests.
     const ParticleScript& GetScript() const { return script; }
@@ -106,11 +106,9 @@ private:
     bool Drawable() const { return script.type == 0 || script.type == 1 || script.type == 4; }
 
     const float* ownerMatrix = nullptr;
-    // The particles alive, and the script's random flags, kept beside each other: every shot
-    // in flight asks whether its effects are alive every frame, and the answer should not
-    // have to walk the pool or reach into the script.
+    // The particles alive: every shot in flight asks whether its effects are alive every
+    // frame, and the answer should not have to walk the pool.
     int aliveCount = 0;
-    bool randomMotion = false;
     ParticleScript script;
     std::string scriptFile;
     float length = 0.0f;
