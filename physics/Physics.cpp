@@ -131,9 +131,9 @@ inline bool CirclesTouch(const GameEntity* a, const GameEntity* b) {
     return dx * dx + dz * dz <= ra * ra + rb * rb;
 }
 
-// Asked of most pairs of a fight: the kind test without a call.
 GameEntity* OwnerOf(const GameEntity* e) {
-    return e->GetKind() == EntityKind::Weapon ? static_cast<const Weapon*>(e)->GetOwner() : nullptr;
+    const Weapon* weapon = AsWeapon(e);
+    return weapon ? weapon->GetOwner() : nullptr;
 }
 
 }  // namespace
