@@ -160,19 +160,37 @@ int GlMenuCanvas::CompileFont(const platform::GlyphSet& glyphs) {
         glEndList();
     }
     glPopClientAttrib();
+    fonts[static_cast<int>(base)] = glyphs;
     return static_cast<int>(base);
 }
 
 void GlMenuCanvas::DeleteFont(int base) {
     if (!HasContext() || base <= 0) return;
     glDeleteLists(static_cast<GLuint>(base), platform::kGlyphCount);
+    fonts.erase(base);
 }
 
-void GlMenuCanvas::CallGlyphs(int base, std::string_view text) {
-    glPushAttrib(GL_LIST_BIT);
-    glListBase(static_cast<GLuint>(base - platform::kFirstGlyphCode));
-    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
-    glPopAttrib();
+// Each character's glyph as its list holds it, read as the lists were compiled. A character
+// outside the font's codes has no glyph and draws nothing, as a call of a list that does not
+// exist does nothing.
+void GlMenuCanvas::CallGlyphs(int base, std::string_view text) const {
+    const auto font = fonts.find(base);
+    if (font == fonts.end()) return;
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    static const GLubyte kNoBits[1] = {0};
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < platform::kFirstGlyphCode || code > platform::kLastGlyphCode) continue;
+        const platform::Glyph& glyph = font->second.Of(code);
+        glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0,
+                 glyph.bits.empty() ? kNoBits : glyph.bits.data());
+    }
+    glPopClientAttrib();
 }
 
 void GlMenuCanvas::DrawText2D(int base, float x, float y, const float rgb[3],

@@ -173,8 +173,9 @@ TEST_F(GlMenuTest, EveryWidgetKindDrawsWithCrispTextWhereItIsPlaced) {
     menus.Shutdown();
 }
 
-// Each byte calls the list of its own glyph: spaces leave no ink and a dot far less than a W;
-// texturing the caller left on does not tint the text.
+// Each byte draws its own glyph: spaces leave no ink and a dot far less than a W; a byte
+// outside the font's codes has no glyph and leaves none either; texturing the caller left on
+// does not tint the text.
 TEST_F(GlMenuTest, EachByteDrawsItsOwnGlyphWhateverTheTexturingBefore) {
     const float white[3] = {1, 1, 1};
     const Rgba whiteRgba = {255, 255, 255, 255};
@@ -189,6 +190,9 @@ TEST_F(GlMenuTest, EachByteDrawsItsOwnGlyphWhateverTheTexturingBefore) {
     const int wide = ink("W");
     EXPECT_GT(dot, 0);
     EXPECT_GT(wide, 4 * dot);
+    EXPECT_EQ(ink("\x1f"), 0);
+    EXPECT_EQ(ink("\xff"), 0);
+    EXPECT_EQ(ink("\x01W\xfe"), wide);
 
     const unsigned texture =
         canvas.LoadTexture("./RESOURCES/Art/Textures/Environment/Wood_Floor.jpg", false);
