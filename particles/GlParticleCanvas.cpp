@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "particles/BillboardScale.h"
 #include "render/GraphicsSystem.h"
 #include "render/TextureManager.h"
@@ -25,6 +27,43 @@ constexpr float kStripTexCoords[4][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
 // margin keeps a billboard near the limit on the frame that chooses, against the driver's
 // rounding.
 constexpr float kMagnifiedTexelsPerPixel = 0.95f;
+
+// A billboard's four strip corners (x, y) and their texture coordinates.
+struct StripCorners {
+    float position[4][2];
+    float texCoords[4][2];
+};
+
+// The strip over only `rect` of the texture: each corner moved to where the billboard showed
+// its new texture coordinates, so every pixel left samples as before. Only a parallelogram
+// maps its texture evenly; any other shape keeps its whole strip.
+StripCorners TrimmedStrip(const float corners[4][2], const TexCoordRect& rect) {
+    StripCorners strip;
+    for (int c = 0; c < 4; ++c)
+        for (int axis = 0; axis < 2; ++axis) {
+            strip.position[c][axis] = corners[c][axis];
+            strip.texCoords[c][axis] = kStripTexCoords[c][axis];
+        }
+    if (rect.Whole()) return strip;
+    // Corner 3 is at (0, 0), corner 2 at (1, 0), corner 1 at (0, 1), corner 0 at (1, 1).
+    float alongS[2], alongT[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        alongS[axis] = corners[2][axis] - corners[3][axis];
+        alongT[axis] = corners[1][axis] - corners[3][axis];
+        const float off = corners[0][axis] - (corners[3][axis] + alongS[axis] + alongT[axis]);
+        const float scale = std::fabs(alongS[axis]) + std::fabs(alongT[axis]);
+        if (std::fabs(off) > 1e-5f * scale) return strip;
+    }
+    for (int c = 0; c < 4; ++c) {
+        const float s = kStripTexCoords[c][0] != 0.0f ? rect.s1 : rect.s0;
+        const float t = kStripTexCoords[c][1] != 0.0f ? rect.t1 : rect.t0;
+        strip.texCoords[c][0] = s;
+        strip.texCoords[c][1] = t;
+        for (int axis = 0; axis < 2; ++axis)
+            strip.position[c][axis] = corners[3][axis] + s * alongS[axis] + t * alongT[axis];
+    }
+    return strip;
+}
 
 }  // namespace
 
@@ -77,6 +116,8 @@ void GlParticleCanvas::EnterParticleState() {
     // Other code may have drawn since: GL's texturing is not known.
     glFrameKnown = false;
     lastBound = 0;
+    // Texture names may have been made anew since (a new context).
+    visibleFrame = 0;
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT);
     glDepthMask(GL_FALSE);
     glDisable(GL_LIGHTING);
@@ -226,14 +267,26 @@ void GlParticleCanvas::AddToBatch(const ParticleDraw& d) {
     const unsigned frame = BillboardTexture(eye, d.corners);
     if (!batchPositions.empty() && batchFrame != frame) FlushBatch();
     if (batchPositions.empty()) batchFrame = frame;
+    const StripCorners strip =
+        TrimmedStrip(d.corners, trimmedBillboards ? VisibleRectOf(frame) : TexCoordRect{});
     // The strip's two triangles, corner for corner.
     for (const int c : {0, 1, 2, 2, 1, 3}) {
-        batchPositions.insert(batchPositions.end(),
-                              {eye[0] + d.corners[c][0], eye[1] + d.corners[c][1], eye[2]});
-        batchTexCoords.insert(batchTexCoords.end(), kStripTexCoords[c], kStripTexCoords[c] + 2);
+        batchPositions.insert(batchPositions.end(), {eye[0] + strip.position[c][0],
+                                                     eye[1] + strip.position[c][1], eye[2]});
+        batchTexCoords.insert(batchTexCoords.end(), strip.texCoords[c], strip.texCoords[c] + 2);
         batchColours.insert(batchColours.end(), d.rgba, d.rgba + 4);
     }
     graphicsSystem.renderer->trianglesDrawn += 2;
+}
+
+const TexCoordRect& GlParticleCanvas::VisibleRectOf(unsigned texture) {
+    if (texture != visibleFrame) {
+        visibleFrame = texture;
+        visibleRect = texture != 0 && graphicsSystem.textureManager
+                          ? graphicsSystem.textureManager->VisibleRectOf(texture)
+                          : TexCoordRect{};
+    }
+    return visibleRect;
 }
 
 unsigned GlParticleCanvas::BillboardTexture(const float eye[3], const float corners[4][2]) const {
@@ -262,9 +315,10 @@ void GlParticleCanvas::FlushBatch() {
     glPopClientAttrib();
     glPopMatrix();
     // The last corner's colour and coordinates stay current, as drawing corner by corner
-    // leaves them.
+    // leaves them: a strip's last corner is corner 3, whose coordinates before any trim are
+    // the ones it leaves.
     glColor4fv(&batchColours[batchColours.size() - 4]);
-    glTexCoord2fv(&batchTexCoords[batchTexCoords.size() - 2]);
+    glTexCoord2fv(kStripTexCoords[3]);
     batchPositions.clear();
     batchTexCoords.clear();
     batchColours.clear();

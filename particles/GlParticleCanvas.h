@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "particles/ParticleCanvas.h"
+#include "render/VisibleTexels.h"
 
 class GlParticleCanvas : public ParticleCanvas {
 public:
@@ -35,6 +36,10 @@ public:
     // the driver less. Off, every billboard is drawn from its frame (a picture to compare
     // with).
     bool fullSizeFrames = true;
+    // A batched billboard is drawn over only the part of its texture where anything can show
+    // (see VisibleRect), and so covers fewer pixels for the same picture. Off, over the whole
+    // texture (a picture to compare with).
+    bool trimmedBillboards = true;
 
 private:
     static bool HasContext();
@@ -49,6 +54,8 @@ private:
     // full-size texture where the billboard shows no texel smaller than a pixel.
     unsigned BillboardTexture(const float eye[3], const float corners[4][2]) const;
     void FlushBatch();
+    // Where anything of `texture` can show, remembered for the texture last asked about.
+    const TexCoordRect& VisibleRectOf(unsigned texture);
 
     // One for every sphere emitter, made on first use and freed with the canvas (an
     // emitter of its own per shot would have to be freed per shot).
@@ -76,4 +83,7 @@ private:
     std::vector<float> batchPositions;
     std::vector<float> batchTexCoords;
     std::vector<float> batchColours;
+    // The texture whose visible part is remembered (0: none; forgotten as drawing begins).
+    unsigned visibleFrame = 0;
+    TexCoordRect visibleRect;
 };

@@ -134,6 +134,21 @@ GLuint TextureManager::LoadTextureWithoutMipmaps(const char* file) {
     return texture;
 }
 
+void TextureManager::RememberVisibleRect(GLuint texture, const unsigned char* rgba, int width,
+                                         int height) {
+    if (texture == 0) return;
+    const TexCoordRect rect = VisibleRect(rgba, width, height);
+    if (rect.Whole())
+        visibleRectOf.erase(texture);
+    else
+        visibleRectOf[texture] = rect;
+}
+
+TexCoordRect TextureManager::VisibleRectOf(GLuint texture) const {
+    const auto found = visibleRectOf.find(texture);
+    return found == visibleRectOf.end() ? TexCoordRect{} : found->second;
+}
+
 const TextureManager::FullSizeTexture* TextureManager::FullSizeOf(GLuint texture) const {
     const auto found = fullSizeOf.find(texture);
     return found == fullSizeOf.end() ? nullptr : &found->second;
@@ -150,6 +165,8 @@ GLuint TextureManager::MakeTexture(const char* file, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, texture);
     if (bmp) Upload(3, bmp->width, bmp->height, GL_RGB, bmp->pixels.data(), mipmaps);
     if (tga) Upload(tgaBitsPerPixel / 8, tgaWidth, tgaHeight, tgaFormat, tgaPixels.data(), mipmaps);
+    if (tga && tgaFormat == GL_RGBA && !mipmaps)
+        RememberVisibleRect(texture, tgaPixels.data(), tgaWidth, tgaHeight);
     if (jpeg) Upload(3, jpeg->width, jpeg->height, GL_RGB, jpeg->pixels.data(), mipmaps);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
@@ -190,6 +207,7 @@ GLuint TextureManager::LoadTextureColourKey(const char* file, const int key[3]) 
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     Upload(GL_RGBA, width, height, GL_RGBA, rgba.data(), false);
+    RememberVisibleRect(texture, rgba.data(), width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -10,6 +10,7 @@
 
 #include "platform/Images.h"
 #include "render/JpegReader.h"
+#include "render/VisibleTexels.h"
 
 // A BMP picture as the platform's reader gives it: 24-bit RGB rows, bottom row first.
 using BmpImage = platform::RgbImage;
@@ -44,6 +45,11 @@ public:
     // The full-size texture made for the picture that LoadTexture gave `texture`, and its
     // size; null when none has been made.
     const FullSizeTexture* FullSizeOf(GLuint texture) const;
+    // Where anything of a texture without smaller sizes can show when it is sampled linearly
+    // (see VisibleRect): less than the whole only for a picture with an alpha channel or a
+    // colour key, and never for a texture with smaller sizes, whose smaller sizes reach
+    // further.
+    TexCoordRect VisibleRectOf(GLuint texture) const;
     GLuint FindCachedTexture(std::string file);
     void CacheTexture(std::string file, GLuint texture);
 
@@ -72,6 +78,9 @@ private:
     std::map<std::string, GLuint> withoutMipmaps;
     // By LoadTexture's name of the same picture.
     std::map<GLuint, FullSizeTexture> fullSizeOf;
+    // Only the textures whose visible part is less than the whole.
+    std::map<GLuint, TexCoordRect> visibleRectOf;
+    void RememberVisibleRect(GLuint texture, const unsigned char* rgba, int width, int height);
     // The names whose colour-keyed load has failed and shown its box.
     std::set<std::string> reportedKeyedFailures;
 };

@@ -313,6 +313,88 @@ TEST_F(ParticleGlTest, BillboardsLookTheSameFromTheFullSizeFrame) {
     EXPECT_TRUE(fromFrame == fromFullSize) << "a pixel differs by a few steps";
 }
 
+// Billboards drawn over only the part of their texture where anything can show look as drawn
+// over the whole texture: from a frame with a wide see-through margin and one whose picture
+// reaches two edges (which wrap round), from its full-size texture and its smaller sizes, and
+// from a shipped colour-keyed frame; from far smaller than their texels to far larger, some
+// turned. A checkerboard of single texels shows any texel moved.
+TEST_F(ParticleGlTest, TrimmedBillboardsLookAsTheWholeTexture) {
+    TempDir folder;
+    // A checkerboard seen through the texels from x0 to x1 and from y0 to y1 (inclusive).
+    const auto framed = [&](const char* name, int x0, int x1, int y0, int y1) {
+        content::texture::Image picture(64, 64, 4);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const bool inside = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+                picture.Set(x, y,
+                            (x + y) % 2 ? content::texture::Colour{1, 1, 1}
+                                        : content::texture::Colour{0.1f, 0.1f, 0.4f},
+                            inside ? 0.3f + 0.01f * static_cast<float>(x) : 0.0f);
+            }
+        const std::vector<std::uint8_t> bytes = content::texture::EncodeTga(picture);
+        return folder.Write(name, std::string(bytes.begin(), bytes.end())).string();
+    };
+    GlParticleCanvas canvas;
+    const int key[3] = {2, 2, 2};
+    const unsigned frames[] = {
+        canvas.LoadTexture(framed("margin.tga", 12, 57, 4, 51)),
+        canvas.LoadTexture(framed("edge.tga", 0, 40, 10, 63)),
+        canvas.LoadTextureColourKey("./RESOURCES/Art/Particles/fire003.bmp", key)};
+    for (const unsigned frame : frames) ASSERT_NE(frame, 0u);
+    ASSERT_FALSE(graphicsSystem.textureManager->VisibleRectOf(frames[2]).Whole());
+    const float halfSizes[] = {0.05f, 0.15f, 0.3f, 0.35f, 0.5f, 0.9f, 1.6f, 2.4f};
+    const auto drawAll = [&](bool trimmed) {
+        canvas.trimmedBillboards = trimmed;
+        renderer().Clear();
+        LookFrom(0.0f, 2.0f, 10.0f, 0.0f, 1.0f, 0.0f);
+        DrawFloor();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        canvas.BeginSystem();
+        int i = 0;
+        for (const unsigned frame : frames) {
+            canvas.BindFrame(frame);
+            for (const float turn : {0.0f, 0.5f}) {
+                for (const float half : halfSizes) {
+                    ParticleDraw d;
+                    d.type = CUSTOM_2D;
+                    d.position[0] = -4.6f + 0.55f * static_cast<float>(i % 16);
+                    d.position[1] = 0.4f + 0.9f * static_cast<float>(i / 16);
+                    d.position[2] = -0.3f * static_cast<float>(i % 3);
+                    const float rgba[4] = {1.0f, 0.5f + 0.01f * static_cast<float>(i), 0.2f, 0.8f};
+                    std::copy(rgba, rgba + 4, d.rgba);
+                    const float c = std::cos(turn) * half, s = std::sin(turn) * half;
+                    const float corners[4][2] = {
+                        {c - s, s + c}, {-c - s, -s + c}, {c + s, s - c}, {-c + s, -s - c}};
+                    std::copy(&corners[0][0], &corners[0][0] + 8, &d.corners[0][0]);
+                    canvas.DrawParticle(d);
+                    ++i;
+                }
+            }
+        }
+        canvas.EndSystem();
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        Save(trimmed ? "particles_trimmed_billboards" : "particles_whole_billboards");
+        return gl().ReadPixels();
+    };
+    const std::vector<unsigned char> whole = drawAll(false);
+    const std::vector<unsigned char> trimmed = drawAll(true);
+    EXPECT_GT(Changed(whole, std::vector<unsigned char>(whole.size()), 0, 0, kW, kH), 20000);
+    // The texture coordinates are reached by other arithmetic: a blend may round a step the
+    // other way, and no more, in what the window shows (red, green and blue).
+    int offByOne = 0;
+    int further = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i % 4 == 3) continue;
+        const int step = std::abs(whole[i] - trimmed[i]);
+        offByOne += step == 1;
+        further += step > 1;
+    }
+    EXPECT_EQ(further, 0);
+    EXPECT_LT(offByOne, 200);
+}
+
 // An emitter binds its frame for every batch of particles; binding the frame already bound
 // keeps the particles in one batch, but a frame bound again after a sphere (which turns
 // texturing off) or in the next emitter must texture the billboard as the first bind does.
