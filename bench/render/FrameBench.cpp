@@ -252,6 +252,12 @@ constexpr int kWithoutEffects = 4;
 constexpr int kWithoutOutlines = 8;
 constexpr int kWithoutRoom = 16;
 constexpr int kWithoutBars = 32;
+constexpr int kWithoutModels = 64;
+// What the frame costs with no more than the room and the models drawn plainly, and with the
+// room alone: the floor under what any cut of the other passes can reach.
+constexpr int kOnlyRoomAndModels = kWithoutPlanarShadows | kWithoutShadowVolumes | kWithoutEffects |
+                                   kWithoutOutlines | kWithoutBars;
+constexpr int kOnlyRoom = kOnlyRoomAndModels | kWithoutModels;
 
 // The level frame of Bedroom1 from the chase camera with the firefight drawn.
 void FirefightFrame(benchmark::State& state) {
@@ -273,6 +279,8 @@ void FirefightFrame(benchmark::State& state) {
         fight.Advance();
         if (without & kWithoutOutlines)
             for (GameEntity* e : world.updateList) e->GetModel()->outlined = false;
+        if (without & kWithoutModels)
+            for (GameEntity* e : world.updateList) e->GetModel()->visible = false;
         levelframe::DrawFrame(steps);
         renderer.SwapBuffers();
     });
@@ -587,6 +595,8 @@ int main(int argc, char** argv) {
         ->Arg(kWithoutOutlines)
         ->Arg(kWithoutRoom)
         ->Arg(kWithoutBars)
+        ->Arg(kOnlyRoomAndModels)
+        ->Arg(kOnlyRoom)
         ->Iterations(kFirefightFrames)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FirefightPasses/1024x768", FirefightPasses)
