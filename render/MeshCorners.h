@@ -5,5 +5,6 @@ struct MeshData;
 struct MeshGroup;
 
 // Fills the group's positions, normals and texture coordinates from the mesh's triangles,
-// in the group's order. Triangles or corners out of the mesh's range are left out.
+// in the group's order, and their indexed form. Triangles or corners out of the mesh's range
+// are left out.
 void BuildGroupCorners(const MeshData& mesh, MeshGroup& group);

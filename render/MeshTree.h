@@ -37,6 +37,13 @@ struct MeshGroup {
     std::vector<float> positions;
     std::vector<float> normals;
     std::vector<float> texCoords;
+    // The same corners with each distinct one (position, normal and coordinates alike) held
+    // once, and the corners in order as indices into them: a corner shared by several
+    // triangles is then lit and transformed once. Made with the corners.
+    std::vector<std::uint32_t> cornerVertices;
+    std::vector<float> vertexPositions;
+    std::vector<float> vertexNormals;
+    std::vector<float> vertexTexCoords;
 };
 
 struct MeshMaterial {

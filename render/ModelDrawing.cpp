@@ -1,3 +1,4 @@
+#include <cstdlib>
 // A model drawn group by group with its materials, its texture units and its black outline.
 #include "render/ModelDrawing.h"
 
@@ -96,7 +97,7 @@ void EndOutline() {
 // the creases. Right for any mesh, but each edge costs two thick lines.
 void DrawBackFaceOutline(const MeshGroup& group) {
     BeginOutline(true);
-    DrawTriangleCorners(group.positions.data(), group.positions.size() / 3);
+    DrawGroupCorners(group);
     EndOutline();
 }
 
@@ -178,10 +179,10 @@ void DrawGroupOutline(const MeshData& mesh, const MeshGroup& group, bool silhoue
 const float* ShadeGroup(const MeshGroup& group, const float modelView[16], const Vector3& light) {
     const float direction[3] = {light.x, light.y, light.z};
     std::vector<float>& shades = Scratch().shades;
-    const std::size_t corners = group.normals.size() / 3;
-    shades.resize(corners);
-    ShadeCoordinates(modelView, CameraMatrixOrIdentity(), direction, group.normals.data(), corners,
-                     shades.data());
+    const std::size_t vertices = group.vertexNormals.size() / 3;
+    shades.resize(vertices);
+    ShadeCoordinates(modelView, CameraMatrixOrIdentity(), direction, group.vertexNormals.data(),
+                     vertices, shades.data());
     return shades.data();
 }
 
@@ -195,15 +196,14 @@ float ShadeOfLastCorner(const MeshGroup& group, const float modelView[16], const
     return shade;
 }
 
-// The group's triangles in one call from its corner arrays: the shade coordinates (when
-// given) on unit 0, the texture's on unit 1.
+// The group's triangles in one call from its indexed corners: the shade coordinates (when
+// given, one for each of the group's distinct corners) on unit 0, the texture's on unit 1.
 void DrawGroupTriangles(const MeshGroup& group, const float* shades, bool textured) {
-    const std::size_t corners = group.positions.size() / 3;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, group.positions.data());
+    glVertexPointer(3, GL_FLOAT, 0, group.vertexPositions.data());
     glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, 0, group.normals.data());
+    glNormalPointer(GL_FLOAT, 0, group.vertexNormals.data());
     if (shades) {
         ext::glClientActiveTextureARB(GL_TEXTURE0_ARB);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -212,9 +212,10 @@ void DrawGroupTriangles(const MeshGroup& group, const float* shades, bool textur
     if (textured) {
         ext::glClientActiveTextureARB(GL_TEXTURE1_ARB);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, 0, group.texCoords.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, group.vertexTexCoords.data());
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.cornerVertices.size()), GL_UNSIGNED_INT,
+                   group.cornerVertices.data());
     glPopClientAttrib();
 }
 
@@ -252,6 +253,15 @@ void DrawTriangleCorners(const float* positions, std::size_t corners) {
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, positions);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners));
+    glPopClientAttrib();
+}
+
+void DrawGroupCorners(const MeshGroup& group) {
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, group.vertexPositions.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.cornerVertices.size()), GL_UNSIGNED_INT,
+                   group.cornerVertices.data());
     glPopClientAttrib();
 }
 
@@ -418,19 +428,21 @@ void Renderer::DrawMeshTree(MeshTree* model) {
             if (model->celShaded) {
                 if (inView) {
                     shades = ShadeGroup(group, modelView, lightDirection);
-                    lastShade = shades[group.positions.size() / 3 - 1];
+                    lastShade = shades[group.cornerVertices.back()];
                 } else {
                     lastShade = ShadeOfLastCorner(group, modelView, lightDirection);
                 }
             }
-            if (inView) DrawGroupTriangles(group, shades, textured);
+            static const bool noTris = getenv("BRASK_NOTRIS");
+            if (inView && !noTris) DrawGroupTriangles(group, shades, textured);
             LeaveLastCorner(group, model->celShaded ? &lastShade : nullptr, textured);
         }
         trianglesDrawn += static_cast<std::uint32_t>(group.positions.size() / 9);
 
         if (model->outlined) {
             blending = true;
-            if (inView) {
+            static const bool noOutl = getenv("BRASK_NOOUTL");
+            if (inView && !noOutl) {
                 DrawGroupOutline(*mesh, group, silhouetteOnly);
             } else {
                 BeginOutline(false);

@@ -2,6 +2,7 @@
 #include <cstddef>
 
 struct MeshData;
+struct MeshGroup;
 
 // What model drawing keeps of the texture units between its start and its end.
 
@@ -21,6 +22,9 @@ bool MeshOutOfView(const MeshData& mesh, const float modelView[16], float margin
 // Triangles from `corners` corners of three floats each, in one call; the client arrays are
 // left as found.
 void DrawTriangleCorners(const float* positions, std::size_t corners);
+// The group's triangles, positions alone, in one call from its indexed corners; the client
+// arrays are left as found.
+void DrawGroupCorners(const MeshGroup& group);
 
 // The shade coordinate of a normal: the normal turned by the rotation part of `modelView`
 // and normalised, against the light direction turned by the rotation part of

@@ -64,7 +64,7 @@ void Renderer::DrawPlanarShadow(MeshTree* model, int group) {
         if (g == first && cullModelsOutOfView) inView = !FlattenedOutOfView(*mesh);
         // The group's corners as the loader laid them out, in one call.
         const std::size_t corners = meshGroup.positions.size() / 3;
-        if (inView) DrawTriangleCorners(meshGroup.positions.data(), corners);
+        if (inView) DrawGroupCorners(meshGroup);
         trianglesDrawn += static_cast<std::uint32_t>(corners / 3);
         glPopMatrix();
     }

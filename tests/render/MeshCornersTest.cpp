@@ -1,7 +1,9 @@
-// The corner arrays a group is drawn from, and the shade coordinates computed for them.
+// The corner arrays a group is drawn from, their indexed form, and the shade coordinates
+// computed for them.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,64 @@ TEST(MeshCornersTest, EveryCornerOfTheGroupInItsOrder) {
     }
 }
 
+// Every corner read back through its index is the corner itself, on the cube and on the
+// triangles below.
+void ExpectIndexedCornersAreTheCorners(const MeshGroup& group) {
+    const std::size_t corners = group.positions.size() / 3;
+    ASSERT_EQ(group.cornerVertices.size(), corners);
+    const std::size_t vertices = group.vertexPositions.size() / 3;
+    ASSERT_EQ(group.vertexNormals.size(), 3 * vertices);
+    ASSERT_EQ(group.vertexTexCoords.size(), 2 * vertices);
+    for (std::size_t at = 0; at < corners; ++at) {
+        const std::uint32_t v = group.cornerVertices[at];
+        ASSERT_LT(v, vertices);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(group.vertexPositions[3 * v + axis], group.positions[3 * at + axis]);
+            EXPECT_EQ(group.vertexNormals[3 * v + axis], group.normals[3 * at + axis]);
+        }
+        for (int axis = 0; axis < 2; ++axis)
+            EXPECT_EQ(group.vertexTexCoords[2 * v + axis], group.texCoords[2 * at + axis]);
+    }
+}
+
+TEST(MeshCornersTest, TheIndexedCornersGiveEveryCornerBack) {
+    const std::unique_ptr<MeshTree> cube = rendertest::Cube(2.0f, {1, 0, 0});
+    ASSERT_TRUE(cube && cube->mesh);
+    ExpectIndexedCornersAreTheCorners(cube->mesh->groups[0]);
+}
+
+// Two triangles on one edge: a corner is shared only where its position, normal and
+// coordinates all agree, to the bit.
+TEST(MeshCornersTest, OnlyCornersAlikeInEverythingShareAVertex) {
+    MeshData mesh;
+    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh.triangles.resize(2);
+    const std::uint16_t corners[2][3] = {{0, 1, 2}, {2, 1, 3}};
+    for (int t = 0; t < 2; ++t)
+        for (int c = 0; c < 3; ++c) {
+            MeshTriangle& triangle = mesh.triangles[static_cast<std::size_t>(t)];
+            triangle.vertexIndices[c] = corners[t][c];
+            triangle.normals[c][2] = 1.0f;
+            triangle.s[c] = static_cast<float>(corners[t][c] & 1);
+            triangle.t[c] = static_cast<float>(corners[t][c] >> 1);
+        }
+    // Vertex 1 takes another normal in the second triangle; vertex 2 is alike in both, but
+    // for the sign of a zero.
+    mesh.triangles[1].normals[1][0] = 0.5f;
+    mesh.triangles[1].normals[0][0] = -0.0f;
+    MeshGroup group;
+    group.triangleIndices = {0, 1};
+    BuildGroupCorners(mesh, group);
+    ExpectIndexedCornersAreTheCorners(group);
+    EXPECT_EQ(group.vertexPositions.size() / 3, 6u);
+
+    mesh.triangles[1].normals[0][0] = 0.0f;
+    BuildGroupCorners(mesh, group);
+    ExpectIndexedCornersAreTheCorners(group);
+    EXPECT_EQ(group.vertexPositions.size() / 3, 5u);
+    EXPECT_EQ(group.cornerVertices[3], group.cornerVertices[2]);
+}
+
 TEST(MeshCornersTest, TrianglesOutOfRangeAreLeftOut) {
     MeshData mesh;
     mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -48,6 +108,7 @@ TEST(MeshCornersTest, TrianglesOutOfRangeAreLeftOut) {
     BuildGroupCorners(mesh, group);
     EXPECT_EQ(group.positions.size(), 9u);
     EXPECT_EQ(group.texCoords.size(), 6u);
+    EXPECT_EQ(group.cornerVertices.size(), 3u);
 }
 
 TEST(ShadeCoordinatesTest, TheBatchGivesWhatEachNormalGivesAlone) {
