@@ -54,6 +54,30 @@ private:
     bool wasEnabled;
 };
 
+// Glyph rows packed without padding, read as they stand, while it lives; the caller's
+// pixel-store state is put back afterwards.
+class GlyphUnpacking {
+public:
+    GlyphUnpacking() {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    }
+    ~GlyphUnpacking() { glPopClientAttrib(); }
+    GlyphUnpacking(const GlyphUnpacking&) = delete;
+    GlyphUnpacking& operator=(const GlyphUnpacking&) = delete;
+};
+
+// The glyph at the raster position, which moves on by its advance.
+void DrawGlyph(const platform::Glyph& glyph) {
+    static const GLubyte kNoBits[1] = {0};
+    glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0,
+             glyph.bits.empty() ? kNoBits : glyph.bits.data());
+}
+
 }  // namespace
 
 bool GlMenuCanvas::HasContext() {
@@ -143,23 +167,14 @@ int GlMenuCanvas::CompileFont(const platform::GlyphSet& glyphs) {
         return -1;
     const GLuint base = glGenLists(platform::kGlyphCount);
     if (base == 0) return -1;
-    // Rows packed without padding, read as they stand; the caller's pixel-store state is
-    // put back afterwards.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    static const GLubyte kNoBits[1] = {0};
-    for (int i = 0; i < platform::kGlyphCount; ++i) {
-        const platform::Glyph& glyph = glyphs.glyphs[static_cast<std::size_t>(i)];
-        glNewList(base + static_cast<GLuint>(i), GL_COMPILE);
-        glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0,
-                 glyph.bits.empty() ? kNoBits : glyph.bits.data());
-        glEndList();
+    {
+        const GlyphUnpacking unpacking;
+        for (int i = 0; i < platform::kGlyphCount; ++i) {
+            glNewList(base + static_cast<GLuint>(i), GL_COMPILE);
+            DrawGlyph(glyphs.glyphs[static_cast<std::size_t>(i)]);
+            glEndList();
+        }
     }
-    glPopClientAttrib();
     fonts[static_cast<int>(base)] = glyphs;
     return static_cast<int>(base);
 }
@@ -176,21 +191,12 @@ void GlMenuCanvas::DeleteFont(int base) {
 void GlMenuCanvas::CallGlyphs(int base, std::string_view text) const {
     const auto font = fonts.find(base);
     if (font == fonts.end()) return;
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    static const GLubyte kNoBits[1] = {0};
+    const GlyphUnpacking unpacking;
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
         if (code < platform::kFirstGlyphCode || code > platform::kLastGlyphCode) continue;
-        const platform::Glyph& glyph = font->second.Of(code);
-        glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0,
-                 glyph.bits.empty() ? kNoBits : glyph.bits.data());
+        DrawGlyph(font->second.Of(code));
     }
-    glPopClientAttrib();
 }
 
 void GlMenuCanvas::DrawText2D(int base, float x, float y, const float rgb[3],

@@ -73,6 +73,19 @@ int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char
     return changed;
 }
 
+// A billboard `half` wide each way from its middle at `at`, turned by `turn` radians.
+ParticleDraw TurnedBillboard(const float at[3], float half, float turn, const float rgba[4]) {
+    ParticleDraw d;
+    d.type = CUSTOM_2D;
+    std::copy(at, at + 3, d.position);
+    std::copy(rgba, rgba + 4, d.rgba);
+    const float c = std::cos(turn) * half, s = std::sin(turn) * half;
+    const float corners[4][2] = {
+        {c - s, s + c}, {-c - s, -s + c}, {c + s, s - c}, {-c + s, -s - c}};
+    std::copy(&corners[0][0], &corners[0][0] + 8, &d.corners[0][0]);
+    return d;
+}
+
 // The most near-black pixels that any one column of the picture holds.
 int DarkestColumn(const std::vector<unsigned char>& pixels) {
     int most = 0;
@@ -286,17 +299,10 @@ TEST_F(ParticleGlTest, BillboardsLookTheSameFromTheFullSizeFrame) {
         int i = 0;
         for (const float turn : {0.0f, 0.6f}) {
             for (const float half : halfSizes) {
-                ParticleDraw d;
-                d.type = CUSTOM_2D;
-                d.position[0] = -4.4f + 0.8f * static_cast<float>(i % 12);
-                d.position[1] = turn == 0.0f ? 2.5f : 0.5f;
+                const float at[3] = {-4.4f + 0.8f * static_cast<float>(i % 12),
+                                     turn == 0.0f ? 2.5f : 0.5f, 0.0f};
                 const float rgba[4] = {1.0f, 0.5f + 0.03f * static_cast<float>(i), 0.2f, 0.8f};
-                std::copy(rgba, rgba + 4, d.rgba);
-                const float c = std::cos(turn) * half, s = std::sin(turn) * half;
-                const float corners[4][2] = {
-                    {c - s, s + c}, {-c - s, -s + c}, {c + s, s - c}, {-c + s, -s - c}};
-                std::copy(&corners[0][0], &corners[0][0] + 8, &d.corners[0][0]);
-                canvas.DrawParticle(d);
+                canvas.DrawParticle(TurnedBillboard(at, half, turn, rgba));
                 ++i;
             }
         }
@@ -356,18 +362,11 @@ TEST_F(ParticleGlTest, TrimmedBillboardsLookAsTheWholeTexture) {
             canvas.BindFrame(frame);
             for (const float turn : {0.0f, 0.5f}) {
                 for (const float half : halfSizes) {
-                    ParticleDraw d;
-                    d.type = CUSTOM_2D;
-                    d.position[0] = -4.6f + 0.55f * static_cast<float>(i % 16);
-                    d.position[1] = 0.4f + 0.9f * static_cast<float>(i / 16);
-                    d.position[2] = -0.3f * static_cast<float>(i % 3);
+                    const float at[3] = {-4.6f + 0.55f * static_cast<float>(i % 16),
+                                         0.4f + 0.9f * static_cast<float>(i / 16),
+                                         -0.3f * static_cast<float>(i % 3)};
                     const float rgba[4] = {1.0f, 0.5f + 0.01f * static_cast<float>(i), 0.2f, 0.8f};
-                    std::copy(rgba, rgba + 4, d.rgba);
-                    const float c = std::cos(turn) * half, s = std::sin(turn) * half;
-                    const float corners[4][2] = {
-                        {c - s, s + c}, {-c - s, -s + c}, {c + s, s - c}, {-c + s, -s - c}};
-                    std::copy(&corners[0][0], &corners[0][0] + 8, &d.corners[0][0]);
-                    canvas.DrawParticle(d);
+                    canvas.DrawParticle(TurnedBillboard(at, half, turn, rgba));
                     ++i;
                 }
             }
