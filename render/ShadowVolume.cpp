@@ -122,8 +122,8 @@ bool WholeViewport(const int viewport[4], int rect[4]) {
 bool ScreenRectOf(const std::vector<float>& corners, const float modelView[16],
                   const float projection[16], const int viewport[4], int rect[4]) {
     WindowBounds bounds;
-    std::vector<Point4> polygon;
-    std::vector<Point4> scratch;
+    static thread_local std::vector<Point4> polygon;
+    static thread_local std::vector<Point4> scratch;
     for (std::size_t i = 0; i + 8 < corners.size(); i += 9) {
         polygon.clear();
         bool crossesNearPlane = false;
@@ -198,6 +198,18 @@ void BuildVolumeSides(const MeshData& mesh, const std::vector<SilhouetteEdge>& e
 }
 
 namespace {
+
+// A volume's silhouette and sides, kept from one volume to the next so that a warm frame
+// allocates nothing for them.
+struct VolumeScratch {
+    std::vector<SilhouetteEdge> edges;
+    std::vector<float> sides;
+};
+
+VolumeScratch& Scratch() {
+    static VolumeScratch scratch;
+    return scratch;
+}
 
 // One volume's sides, drawn as triangles in a single call.
 void DrawSides(const std::vector<float>& corners) {
@@ -275,7 +287,7 @@ void LeaveOutUnderFloor(const RoomFloor& floor, const double eye[3], const float
     std::array<Plane4, 5> region;
     if (!FloorHiddenRegion(floor, eye, region)) return;
     for (Plane4& plane : region) plane = PlaneInModel(plane, model);
-    std::vector<float> kept;
+    static thread_local std::vector<float> kept;
     RemoveRegion(sides, region, kept);
     sides.swap(kept);
 }
@@ -346,7 +358,7 @@ void LeaveOutHidden(const RoomFloor& room, const float view[16], const float* mo
     }
     std::array<Plane4, 6> inside = RoomInside(room);
     for (Plane4& plane : inside) plane = PlaneInModel(plane, model);
-    std::vector<float> kept;
+    static thread_local std::vector<float> kept;
     KeepSidesInside(sides, inside, kept);
     sides.swap(kept);
 }
@@ -386,10 +398,10 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
     if (VolumeBoxOutOfView(box.vertexMin, box.vertexMax, light, sidesView, projection, viewport))
         return;
 
-    std::vector<SilhouetteEdge> edges;
-    FindSilhouetteEdges(*model->mesh, model->facesLight, edges);
-    std::vector<float> sides;
-    BuildVolumeSides(*model->mesh, edges, light, sides);
+    VolumeScratch& scratch = Scratch();
+    std::vector<float>& sides = scratch.sides;
+    FindSilhouetteEdges(*model->mesh, model->facesLight, scratch.edges);
+    BuildVolumeSides(*model->mesh, scratch.edges, light, sides);
     if (!SidesCountAsDrawn(sides, sidesView, projection, viewport)) return;
     if (roomFloorSet)
         LeaveOutHidden(roomFloor, view, model->matrix ? model->matrix->m : nullptr, sides);
@@ -471,13 +483,12 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
 void Renderer::DrawShadowVolumeSides(MeshTree* model, float lx, float ly, float lz) {
     if (!model || !model->visible || !model->mesh) return;
     const MeshData& mesh = *model->mesh;
-    std::vector<SilhouetteEdge> edges;
-    FindSilhouetteEdges(mesh, model->facesLight, edges);
+    VolumeScratch& scratch = Scratch();
+    FindSilhouetteEdges(mesh, model->facesLight, scratch.edges);
     const float light[3] = {lx, ly, lz};
-    std::vector<float> sides;
-    BuildVolumeSides(mesh, edges, light, sides);
+    BuildVolumeSides(mesh, scratch.edges, light, scratch.sides);
     glPushMatrix();
     if (model->matrix) glMultMatrixf(model->matrix->m);
-    DrawSides(sides);
+    DrawSides(scratch.sides);
     glPopMatrix();
 }
