@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "app/FileLoader.h"
@@ -27,13 +28,27 @@ struct Kept {
     std::uint64_t matchedIn = 0;
 };
 
-std::map<std::string, Kept<ParticleScript>>& Scripts() {
-    static std::map<std::string, Kept<ParticleScript>> scripts;
+using SharedScript = std::shared_ptr<const ScriptFile>;
+
+// Looked up by a view of the name, so that a shot's lookups build no string.
+std::map<std::string, Kept<SharedScript>, std::less<>>& Scripts() {
+    static std::map<std::string, Kept<SharedScript>, std::less<>> scripts;
     return scripts;
 }
 
-std::map<std::pair<std::string, int>, Kept<BlockFile>>& Blocks() {
-    static std::map<std::pair<std::string, int>, Kept<BlockFile>> blocks;
+// A block file is kept per count of blocks read from it.
+struct BlockKeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return std::tuple<std::string_view, int>(a.first, a.second) <
+               std::tuple<std::string_view, int>(b.first, b.second);
+    }
+};
+using BlockKey = std::pair<std::string, int>;
+
+std::map<BlockKey, Kept<BlockFile>, BlockKeyLess>& Blocks() {
+    static std::map<BlockKey, Kept<BlockFile>, BlockKeyLess> blocks;
     return blocks;
 }
 
@@ -54,9 +69,9 @@ bool Settled(const platform::ContentStamp& stamp) {
 // keeps what `parse` makes of a settled file; nullptr when the file cannot be read (what was
 // kept is forgotten then, so the next request tries again). What comes back stays valid
 // until the next request.
-template <typename Key, typename Parsed, typename Parse>
-const Parsed* Fetch(std::map<Key, Kept<Parsed>>& kept, const Key& key, const std::string& file,
-                    std::size_t maxBytes, Parse parse) {
+template <typename Key, typename Parsed, typename Less, typename Lookup, typename Parse>
+const Parsed* Fetch(std::map<Key, Kept<Parsed>, Less>& kept, const Lookup& key,
+                    std::string_view file, std::size_t maxBytes, Parse parse) {
     auto found = kept.find(key);
     if (heldFrame != 0 && found != kept.end() && found->second.matchedIn == heldFrame)
         return &found->second.parsed;
@@ -73,7 +88,7 @@ const Parsed* Fetch(std::map<Key, Kept<Parsed>>& kept, const Key& key, const std
     fresh = Parsed{};
     parse(in, fresh);
     if (!stamped) return &fresh;
-    return &kept.insert_or_assign(key, Kept<Parsed>{stamp, std::move(fresh), heldFrame})
+    return &kept.insert_or_assign(Key(key), Kept<Parsed>{stamp, std::move(fresh), heldFrame})
                 .first->second.parsed;
 }
 
@@ -87,18 +102,31 @@ StampsHeldForFrame::~StampsHeldForFrame() {
     if (--holds == 0) heldFrame = 0;
 }
 
-bool ReadScript(const std::string& file, ParticleScript& script) {
-    const ParticleScript* read =
-        Fetch(Scripts(), file, file, contentlimits::kMaxParticleFileBytes,
-              [](std::istream& in, ParticleScript& s) { ReadParticleScript(in, s); });
-    if (!read) return false;
-    script = *read;
-    return true;
+std::shared_ptr<const ScriptFile> ReadScript(std::string_view file) {
+    const SharedScript* read = Fetch(
+        Scripts(), file, file, contentlimits::kMaxParticleFileBytes,
+        [](std::istream& in, SharedScript& shared) {
+            auto made = std::make_shared<ScriptFile>();
+            ParticleScript& script = made->script;
+            ReadParticleScript(in, script);
+            std::string why;
+            made->countsValid = DeriveParticleCounts(script, why);
+            if (made->countsValid && !script.texturePath.empty()) {
+                made->frames.reserve(static_cast<std::size_t>(script.bitmapCount));
+                for (int i = 0; i < script.bitmapCount; ++i) {
+                    std::string name = FrameFileName(script.texturePath, script.bitmapCount, i);
+                    const bool tga = IsTgaFrame(name);
+                    made->frames.push_back({std::move(name), tga});
+                }
+            }
+            shared = std::move(made);
+        });
+    return read ? *read : nullptr;
 }
 
-const BlockFile* ReadBlocks(const std::string& file, int count) {
-    return Fetch(Blocks(), std::make_pair(file, count), file, contentlimits::kMaxParticleFileBytes,
-                 [count](std::istream& in, BlockFile& b) {
+const BlockFile* ReadBlocks(std::string_view file, int count) {
+    return Fetch(Blocks(), std::pair<std::string_view, int>(file, count), file,
+                 contentlimits::kMaxParticleFileBytes, [count](std::istream& in, BlockFile& b) {
                      b.valid = ReadParticleBlocks(in, count, b.blocks, b.unmatched, b.why);
                  });
 }

@@ -100,6 +100,25 @@ TEST_F(ParticleFileCache, ASettledFileThatKeepsItsStampIsAnsweredFromWhatWasKept
     EXPECT_EQ(CountOf(file), 2);
 }
 
+// Emitters share a reading of their script; a reading taken after the file changed is
+// another, and the emitters of the old one keep theirs.
+TEST_F(ParticleFileCache, AnEmitterKeepsTheReadingItWasLoadedFrom) {
+    Write("blocks.txt", BlockText(3));
+    const std::string file = WriteSettled("2", 5);
+    ParticleSystem before;
+    before.Load(file.c_str());
+    ParticleSystem same;
+    same.Load(file.c_str());
+    EXPECT_EQ(&same.GetScript(), &before.GetScript());
+
+    WriteSettled("3", 4);
+    ParticleSystem after;
+    after.Load(file.c_str());
+    EXPECT_EQ(after.GetScript().baseCount, 3);
+    EXPECT_EQ(before.GetScript().baseCount, 2);
+    EXPECT_EQ(before.GetParticleCount(), 2);
+}
+
 TEST_F(ParticleFileCache, OneBlockFileReadForTwoCountsGivesEachItsOwnBlocks) {
     std::string blocks;
     for (int i = 0; i < 3; ++i) {
