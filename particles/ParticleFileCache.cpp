@@ -3,13 +3,15 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <sstream>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "app/FileLoader.h"
 #include "platform/ContentLimits.h"
+#include "platform/ContentWatch.h"
 #include "platform/Files.h"
 
 namespace particlefiles {
@@ -26,34 +28,77 @@ struct Kept {
     Parsed parsed;
     // The hold in which the file was last found as it was kept; 0 for none.
     std::uint64_t matchedIn = 0;
+    // Stamped in a hold while the watch heard of its changes, and the changes the watch had
+    // heard of then: while they are all it has heard of, the file is as it was stamped.
+    bool watched = false;
+    std::uint64_t changesAtStamp = 0;
+    // The watch could not be sure to hear of its changes: it is stamped every hold, and not
+    // offered to the watch again while it stays as it was.
+    bool unwatched = false;
 };
+
+platform::ContentWatch& Watch() {
+    static platform::ContentWatch watch;
+    return watch;
+}
+
+// The watch is asked once a hold, at the hold's first stamp; a change heard of after that
+// shows from the next hold on, as a change after a stamp always has.
+std::uint64_t changesOfHold = 0;
+std::uint64_t changesAskedIn = 0;
+
+std::uint64_t ChangesOfHold() {
+    if (changesAskedIn != heldFrame) {
+        changesOfHold = Watch().Changes();
+        changesAskedIn = heldFrame;
+    }
+    return changesOfHold;
+}
 
 using SharedScript = std::shared_ptr<const ScriptFile>;
 
-// Looked up by a view of the name, so that a shot's lookups build no string.
-std::map<std::string, Kept<SharedScript>, std::less<>>& Scripts() {
-    static std::map<std::string, Kept<SharedScript>, std::less<>> scripts;
+// The files are looked up by a view of the name, so that a shot's lookups build no string,
+// and by hash: the names share long beginnings that an ordered lookup compares again and
+// again.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>()(name);
+    }
+};
+template <typename Parsed>
+using ByName = std::unordered_map<std::string, Kept<Parsed>, NameHash, std::equal_to<>>;
+
+ByName<SharedScript>& Scripts() {
+    static ByName<SharedScript> scripts;
     return scripts;
 }
 
 // A block file is kept per count of blocks read from it.
-struct BlockKeyLess {
+using BlockKey = std::pair<std::string, int>;
+struct BlockKeyHash {
+    using is_transparent = void;
+    template <typename Key>
+    std::size_t operator()(const Key& key) const {
+        return std::hash<std::string_view>()(key.first) ^
+               (std::hash<int>()(key.second) * 0x9E3779B97F4A7C15ull);
+    }
+};
+struct BlockKeyEqual {
     using is_transparent = void;
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const {
-        return std::tuple<std::string_view, int>(a.first, a.second) <
-               std::tuple<std::string_view, int>(b.first, b.second);
+        return a.second == b.second && std::string_view(a.first) == std::string_view(b.first);
     }
 };
-using BlockKey = std::pair<std::string, int>;
 
-std::map<BlockKey, Kept<BlockFile>, BlockKeyLess>& Blocks() {
-    static std::map<BlockKey, Kept<BlockFile>, BlockKeyLess> blocks;
+std::unordered_map<BlockKey, Kept<BlockFile>, BlockKeyHash, BlockKeyEqual>& Blocks() {
+    static std::unordered_map<BlockKey, Kept<BlockFile>, BlockKeyHash, BlockKeyEqual> blocks;
     return blocks;
 }
 
-std::map<std::string, Kept<bool>>& SmokeSwitches() {
-    static std::map<std::string, Kept<bool>> switches;
+ByName<bool>& SmokeSwitches() {
+    static ByName<bool> switches;
     return switches;
 }
 
@@ -69,16 +114,29 @@ bool Settled(const platform::ContentStamp& stamp) {
 // keeps what `parse` makes of a settled file; nullptr when the file cannot be read (what was
 // kept is forgotten then, so the next request tries again). What comes back stays valid
 // until the next request.
-template <typename Key, typename Parsed, typename Less, typename Lookup, typename Parse>
-const Parsed* Fetch(std::map<Key, Kept<Parsed>, Less>& kept, const Lookup& key,
+template <typename Key, typename Parsed, typename Hash, typename Equal, typename Lookup,
+          typename Parse>
+const Parsed* Fetch(std::unordered_map<Key, Kept<Parsed>, Hash, Equal>& kept, const Lookup& key,
                     std::string_view file, std::size_t maxBytes, Parse parse) {
     auto found = kept.find(key);
-    if (heldFrame != 0 && found != kept.end() && found->second.matchedIn == heldFrame)
-        return &found->second.parsed;
+    if (heldFrame != 0 && found != kept.end()) {
+        Kept<Parsed>& known = found->second;
+        if (known.matchedIn != heldFrame && known.watched &&
+            known.changesAtStamp == ChangesOfHold())
+            known.matchedIn = heldFrame;
+        if (known.matchedIn == heldFrame) return &known.parsed;
+    }
+    // Watched before it is stamped: a change made after the stamp is heard of.
+    const bool offered = heldFrame != 0 && (found == kept.end() || !found->second.unwatched);
+    const bool watched = offered && Watch().Watch(file);
+    const std::uint64_t changes = watched ? ChangesOfHold() : 0;
     platform::ContentStamp stamp;
     const bool stamped = platform::StampContentFile(file, stamp) && Settled(stamp);
     if (stamped && found != kept.end() && found->second.stamp == stamp) {
         found->second.matchedIn = heldFrame;
+        found->second.watched = watched;
+        found->second.changesAtStamp = changes;
+        found->second.unwatched = found->second.unwatched || (offered && !watched);
         return &found->second.parsed;
     }
     if (found != kept.end()) kept.erase(found);
@@ -88,7 +146,8 @@ const Parsed* Fetch(std::map<Key, Kept<Parsed>, Less>& kept, const Lookup& key,
     fresh = Parsed{};
     parse(in, fresh);
     if (!stamped) return &fresh;
-    return &kept.insert_or_assign(Key(key), Kept<Parsed>{stamp, std::move(fresh), heldFrame})
+    return &kept.insert_or_assign(Key(key), Kept<Parsed>{stamp, std::move(fresh), heldFrame,
+                                                         watched, changes, offered && !watched})
                 .first->second.parsed;
 }
 

@@ -1,6 +1,7 @@
 #include "particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/FrameTimer.h"
 #include "particles/ParticleCanvas.h"
@@ -14,13 +15,24 @@ namespace {
 constexpr float kMovementRate = 50.0f;
 constexpr float kLifeRate = 60.0f;
 
+// n / 50 for every n that a draw's remainder can give, -149 (a negative draw) to 49: read
+// from a table, as a shot's emitters draw hundreds of offsets, each once waiting on a
+// division. The quotients are the same floats the division gives.
+constexpr int kLowestOffset = -149;
+constexpr std::array<float, 199> kOffsets = [] {
+    std::array<float, 199> offsets{};
+    for (int i = 0; i < static_cast<int>(offsets.size()); ++i)
+        offsets[static_cast<std::size_t>(i)] = static_cast<float>(i + kLowestOffset) / 50.0f;
+    return offsets;
+}();
+
 // A value from -1.0 to 0.98 times the spread.
-float RandomOffset(float spread) {
-    return static_cast<float>(GetParticleRandom().Next() % 100 - 50) / 50.0f * spread;
+float RandomOffset(ParticleRandom& random, float spread) {
+    return kOffsets[static_cast<std::size_t>(random.Next() % 100 - 50 - kLowestOffset)] * spread;
 }
 
 // Enough for the emitters of a busy fight's shots ending together.
-constexpr std::size_t kSpareStorage = 128;
+constexpr std::size_t kSpareStorage = 256;
 
 // The emitters' pools and frames, kept for the next emitters as emitters go. Never freed:
 // emitters owned by globals give theirs back as the program ends.
@@ -96,6 +108,7 @@ void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
     if (!read->valid) return;
     const std::vector<ParticleBlock>& blocks = read->blocks;
 
+    ParticleRandom& random = GetParticleRandom();
     const float scale = script->movementScale;
     for (int j = 0; j < script->baseCount; ++j) {
         const ParticleBlock& block = blocks[static_cast<size_t>(j)];
@@ -106,7 +119,7 @@ void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
         }
         for (int k = 0; k < 6; ++k) {
             spread[k] = block.spread[k] * scale;
-            p.randomOffset[k] = spread[k] != 0.0f ? RandomOffset(spread[k]) : 0.0f;
+            p.randomOffset[k] = spread[k] != 0.0f ? RandomOffset(random, spread[k]) : 0.0f;
         }
     }
     blocksLoaded = true;
@@ -119,7 +132,7 @@ void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
         std::copy(std::begin(from.basePosition), std::end(from.basePosition), p.basePosition);
         std::copy(std::begin(from.baseDirection), std::end(from.baseDirection), p.baseDirection);
         for (int k = 0; k < 6; ++k)
-            p.randomOffset[k] = spread[k] > 0.0f ? RandomOffset(spread[k]) : 0.0f;
+            p.randomOffset[k] = spread[k] > 0.0f ? RandomOffset(random, spread[k]) : 0.0f;
     }
 }
 

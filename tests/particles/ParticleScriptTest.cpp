@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "particles/ParticleScript.h"
 #include "particles/ParticleSystem.h"
@@ -283,6 +284,28 @@ TEST_F(ParticleTest, LaterBatchesCopyTheBaseValuesOfTheFirst) {
         SCOPED_TRACE(s);
         EXPECT_EQ(system.GetParticle(s).basePosition[0], static_cast<float>(s % 10));
         EXPECT_FLOAT_EQ(system.GetParticle(s).baseDirection[1], (s % 10) / 10.0f);
+    }
+}
+
+// Every draw, the game's 0 to 32767 and a test's negative ones, gives the offset its
+// remainder gives: (draw % 100 - 50) / 50 of the spread, to the last bit.
+TEST_F(ParticleTest, EveryDrawGivesTheOffsetOfItsRemainder) {
+    const float none[3] = {0, 0, 0};
+    const float spread[3] = {0.3f, 0, 0};
+    Write("blocks.txt", BlockText(1, none, spread, none, none));
+    const std::string file = Write("s.cfg", ScriptText().Set("num particles", "1").Text());
+    // Every remainder, negative and not, and the largest draws.
+    std::vector<int> draws;
+    for (int draw = -200; draw < 200; ++draw) draws.push_back(draw);
+    for (int draw = 32668; draw <= 32767; ++draw) draws.push_back(draw);
+    for (int draw : draws) {
+        random.value = draw;
+        ParticleSystem system;
+        system.Load(file.c_str());
+        ASSERT_TRUE(system.BlocksLoaded());
+        ASSERT_EQ(system.GetParticle(0).randomOffset[0],
+                  static_cast<float>(draw % 100 - 50) / 50.0f * 0.3f)
+            << draw;
     }
 }
 
