@@ -76,9 +76,13 @@ void ParticleSystem::Load(const char* file) {
     SpareParticles().Fill(particles, static_cast<size_t>(script->particleCount), ParticleState{});
     aliveCount = 0;
     LoadFrames();
-    // A load ends in a reset, which applies the blocks again with fresh offsets: from the
-    // same reading of the file.
-    ApplyBlocks(LoadParticleBlocks(script->blockFile));
+    // A load applies the blocks and then ends in a reset, which applies them again with fresh
+    // offsets from the same reading of the file: the first offsets are drawn, never seen.
+    const particlefiles::BlockFile* blocks =
+        script->blockFile.empty() ? nullptr
+                                  : particlefiles::ReadBlocks(script->blockFile, script->baseCount);
+    GetParticleRandom().Skip(OffsetDraws(blocks));
+    ApplyBlocks(blocks);
     RestartParticles();
 }
 
@@ -98,6 +102,23 @@ const particlefiles::BlockFile* ParticleSystem::LoadParticleBlocks(const std::st
     const particlefiles::BlockFile* read = particlefiles::ReadBlocks(blockFile, script->baseCount);
     ApplyBlocks(read);
     return read;
+}
+
+int ParticleSystem::OffsetDraws(const particlefiles::BlockFile* read) const {
+    if (!read || !read->valid) return 0;
+    // As ApplyBlocks draws: a block's non-zero spreads, then the last block's positive
+    // spreads for each particle of the later batches.
+    int draws = 0;
+    const float* last = spread;
+    for (int j = 0; j < script->baseCount; ++j) {
+        const ParticleBlock& block = read->blocks[static_cast<size_t>(j)];
+        for (int k = 0; k < 6; ++k) draws += block.spread[k] * script->movementScale != 0.0f;
+        last = block.spread;
+    }
+    int positive = 0;
+    for (int k = 0; k < 6; ++k)
+        positive += (last == spread ? last[k] : last[k] * script->movementScale) > 0.0f;
+    return draws + positive * std::max(GetParticleCount() - script->baseCount, 0);
 }
 
 void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {

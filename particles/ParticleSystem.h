@@ -90,6 +90,8 @@ private:
     // Returns the block file as read (null when it names none or cannot be read), valid
     // until the next reading of a block file.
     const particlefiles::BlockFile* LoadParticleBlocks(const std::string& blockFile);
+    // The random numbers that ApplyBlocks draws for `blocks`.
+    int OffsetDraws(const particlefiles::BlockFile* blocks) const;
     // The blocks' places, directions and spreads given to the particles, with fresh random
     // offsets; nothing for null.
     void ApplyBlocks(const particlefiles::BlockFile* blocks);

@@ -309,6 +309,51 @@ TEST_F(ParticleTest, EveryDrawGivesTheOffsetOfItsRemainder) {
     }
 }
 
+// A load applies the blocks twice (the second time in its reset), and draws for both: a
+// block's non-zero spreads, and the positive ones again for each particle of a later batch.
+struct LoadDrawsCase {
+    const char* name;
+    float posSpread[3];
+    float dirSpread[3];
+    // "" for one batch; otherwise the interval that gives four.
+    const char* interval;
+    // Block files of two blocks, or none.
+    bool blocks;
+    int draws;
+};
+
+class LoadDraws : public ParticleTest, public ::testing::WithParamInterface<LoadDrawsCase> {};
+
+TEST_P(LoadDraws, AsManyAsBothApplicationsDraw) {
+    struct CountingRandom : ParticleRandom {
+        int Next() override { return ++draws; }
+        int draws = 0;
+    } counting;
+    SetParticleRandom(&counting);
+    const LoadDrawsCase& c = GetParam();
+    const float none[3] = {0, 0, 0};
+    if (c.blocks) Write("blocks.txt", BlockText(2, none, c.posSpread, none, c.dirSpread));
+    ScriptText script;
+    script.Set("num particles", "2").Set("lifetime", "2.0");
+    if (*c.interval) script.Set("interval", c.interval);
+    const std::string file = Write("s.cfg", script.Text());
+    ParticleSystem system;
+    system.Load(file.c_str());
+    EXPECT_EQ(counting.draws, c.draws);
+    SetParticleRandom(&random);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, LoadDraws,
+    ::testing::Values(
+        LoadDrawsCase{"NoSpread", {0, 0, 0}, {0, 0, 0}, "", true, 0},
+        LoadDrawsCase{"OneSpreadOneBatch", {0.3f, 0, 0}, {0, 0, 0}, "", true, 4},
+        // 2 blocks x 3 non-zero, then 6 later particles x 2 positive; twice.
+        LoadDrawsCase{
+            "LaterBatches", {0.3f, -0.2f, 0}, {0, 0.1f, 0}, "0.5", true, 2 * (2 * 3 + 6 * 2)},
+        LoadDrawsCase{"NoBlockFile", {0.3f, 0, 0}, {0, 0, 0}, "0.5", false, 0}),
+    [](const ::testing::TestParamInfo<LoadDrawsCase>& info) { return info.param.name; });
+
 TEST_F(ParticleTest, AMissingBlockFileStartsEveryParticleAtTheEmitter) {
     const std::string file = Write(
         "s.cfg",
