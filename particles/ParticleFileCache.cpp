@@ -133,11 +133,17 @@ const Parsed* Fetch(std::unordered_map<Key, Kept<Parsed>, Hash, Equal>& kept, co
     platform::ContentStamp stamp;
     const bool stamped = platform::StampContentFile(file, stamp) && Settled(stamp);
     if (stamped && found != kept.end() && found->second.stamp == stamp) {
-        found->second.matchedIn = heldFrame;
-        found->second.watched = watched;
-        found->second.changesAtStamp = changes;
-        found->second.unwatched = found->second.unwatched || (offered && !watched);
-        return &found->second.parsed;
+        Kept<Parsed>& known = found->second;
+        known.matchedIn = heldFrame;
+        // Outside a hold the watch is not asked: what it vouched for in a hold still holds,
+        // as the file is still as it was then (a level's loading does not cost its first
+        // frame a stamp of every file).
+        if (heldFrame != 0) {
+            known.watched = watched;
+            known.changesAtStamp = changes;
+            known.unwatched = known.unwatched || (offered && !watched);
+        }
+        return &known.parsed;
     }
     if (found != kept.end()) kept.erase(found);
     std::istringstream in;
