@@ -3,16 +3,35 @@
 // while their file on disk stays as it was (one changed in the last two seconds is read anew
 // each time): a fight starts effects many times a second, each from the same few files, and
 // reading and parsing them anew each time cost more than the rest of the frame's simulation.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "particles/ParticleScript.h"
 
 namespace particlefiles {
 
-// The script at `file`, as ReadParticleScript reads it into a fresh ParticleScript; false
+// A script as read, with what every emitter made from it works out alike, so that a shot's
+// emitters share one reading instead of copying and working it out again.
+struct ScriptFile {
+    // Its particle counts derived (DeriveParticleCounts).
+    ParticleScript script;
+    // False when the counts are out of range: no emitter may use the script then.
+    bool countsValid = false;
+    struct Frame {
+        std::string file;
+        // The frame holds its own alpha (IsTgaFrame) rather than a colour key.
+        bool tga = false;
+    };
+    // FrameFileName of each bitmap; none when the counts are out of range or the script
+    // names no texture.
+    std::vector<Frame> frames;
+};
+
+// The script at `file`, as ReadParticleScript reads it into a fresh ParticleScript; nullptr
 // when the file cannot be read.
-bool ReadScript(const std::string& file, ParticleScript& script);
+std::shared_ptr<const ScriptFile> ReadScript(std::string_view file);
 
 // A block file read for `count` blocks, as ReadParticleBlocks gives it.
 struct BlockFile {
@@ -24,7 +43,7 @@ struct BlockFile {
 
 // The block file at `file` for `count` blocks; nullptr when the file cannot be read. The
 // result stays valid until the next call.
-const BlockFile* ReadBlocks(const std::string& file, int count);
+const BlockFile* ReadBlocks(std::string_view file, int count);
 
 // While one is alive (the level frame's update pass holds one), a file whose stamp matched
 // what was kept is not stamped again: a frame that fires several shots starts many emitters

@@ -1,21 +1,16 @@
 #include "particles/ParticleRandom.h"
 
-#include "app/Clock.h"
+#include "particles/MinimalStandardRandom.h"
 
 namespace {
 
-ParticleRandom gameRandom;
+MinimalStandardRandom gameRandom;
 ParticleRandom* current = &gameRandom;
 
 }  // namespace
 
-int ParticleRandom::Next() {
-    if (!seeded) {
-        // Once, on first use: after start-up, so the clock has moved.
-        engine.seed(timeGetTime() + 1u);
-        seeded = true;
-    }
-    return static_cast<int>(engine() % 32768u);
+void ParticleRandom::Skip(int count) {
+    for (int i = 0; i < count; ++i) Next();
 }
 
 ParticleRandom& GetParticleRandom() {

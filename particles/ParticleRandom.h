@@ -8,13 +8,12 @@ class ParticleRandom {
 public:
     virtual ~ParticleRandom() = default;
     // A number from 0 to 32767, like the C library's rand().
-    virtual int Next();
-
-private:
-    bool seeded = false;
-    std::minstd_rand engine;
+    virtual int Next() = 0;
+    // Moves on as `count` calls of Next would, when the numbers are not wanted: a generator
+    // that can jump ahead does, the others draw them.
+    virtual void Skip(int count);
 };
 
 ParticleRandom& GetParticleRandom();
-// Null puts back the game's generator.
+// Null puts back the game's generator (a MinimalStandardRandom).
 void SetParticleRandom(ParticleRandom* random);

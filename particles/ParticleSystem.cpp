@@ -1,11 +1,13 @@
 #include "particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/FrameTimer.h"
 #include "particles/ParticleCanvas.h"
 #include "particles/ParticleFileCache.h"
 #include "particles/ParticleRandom.h"
+#include "particles/SpareVectors.h"
 
 namespace {
 
@@ -13,66 +15,110 @@ namespace {
 constexpr float kMovementRate = 50.0f;
 constexpr float kLifeRate = 60.0f;
 
+// n / 50 for every n that a draw's remainder can give, -149 (a negative draw) to 49: read
+// from a table, as a shot's emitters draw hundreds of offsets, each once waiting on a
+// division. The quotients are the same floats the division gives.
+constexpr int kLowestOffset = -149;
+constexpr std::array<float, 199> kOffsets = [] {
+    std::array<float, 199> offsets{};
+    for (int i = 0; i < static_cast<int>(offsets.size()); ++i)
+        offsets[static_cast<std::size_t>(i)] = static_cast<float>(i + kLowestOffset) / 50.0f;
+    return offsets;
+}();
+
 // A value from -1.0 to 0.98 times the spread.
-float RandomOffset(float spread) {
-    return static_cast<float>(GetParticleRandom().Next() % 100 - 50) / 50.0f * spread;
+float RandomOffset(ParticleRandom& random, float spread) {
+    return kOffsets[static_cast<std::size_t>(random.Next() % 100 - 50 - kLowestOffset)] * spread;
+}
+
+// Enough for the emitters of a busy fight's shots ending together.
+constexpr std::size_t kSpareStorage = 256;
+
+// The emitters' pools and frames, kept for the next emitters as emitters go. Never freed:
+// emitters owned by globals give theirs back as the program ends.
+SpareVectors<ParticleState>& SpareParticles() {
+    static auto* spare = new SpareVectors<ParticleState>(kSpareStorage);
+    return *spare;
+}
+
+SpareVectors<ParticleFrame>& SpareFrames() {
+    static auto* spare = new SpareVectors<ParticleFrame>(kSpareStorage);
+    return *spare;
+}
+
+const ParticleScript& NoScript() {
+    static const ParticleScript none;
+    return none;
 }
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : GameEntity("") {}
+ParticleSystem::ParticleSystem() : GameEntity(""), script(&NoScript()) {}
 
 ParticleSystem::~ParticleSystem() {
     if (!particles.empty()) GetParticleCanvas().ForgetTriangles(GetParticleCount());
+    SpareParticles().GiveBack(particles);
+    SpareFrames().GiveBack(frames);
 }
 
 void ParticleSystem::Load(const char* file) {
-    if (!ParseScript(file)) throw ParticleLoadError();
-    std::string why;
-    if (!DeriveParticleCounts(script, why)) throw ParticleLoadError();
-    length = script.length;
-    height = script.height;
-    std::copy(std::begin(script.position), std::end(script.position), position);
-    sphereRadius = (script.length + script.height) / 2.0f;
-    lifetimeLoops = script.lifetimeLoops;
+    scriptRead = file && *file ? particlefiles::ReadScript(file) : nullptr;
+    script = scriptRead ? &scriptRead->script : &NoScript();
+    if (!scriptRead || !scriptRead->countsValid) throw ParticleLoadError();
+    length = script->length;
+    height = script->height;
+    std::copy(std::begin(script->position), std::end(script->position), position);
+    sphereRadius = (script->length + script->height) / 2.0f;
+    lifetimeLoops = script->lifetimeLoops;
     // RANDOM and unknown types stay empty: no pool, never drawn, never alive.
     if (!Drawable()) return;
-    frames.assign(static_cast<size_t>(script.bitmapCount), ParticleFrame{});
-    particles.assign(static_cast<size_t>(script.particleCount), ParticleState{});
+    SpareFrames().Fill(frames, static_cast<size_t>(script->bitmapCount), ParticleFrame{});
+    SpareParticles().Fill(particles, static_cast<size_t>(script->particleCount), ParticleState{});
     aliveCount = 0;
-    LoadFrames(script.texturePath.c_str());
-    // A load ends in a reset, which applies the blocks again with fresh offsets: from the
-    // same reading of the file.
-    ApplyBlocks(LoadParticleBlocks(script.blockFile.c_str()));
+    LoadFrames();
+    // A load applies the blocks and then ends in a reset, which applies them again with fresh
+    // offsets from the same reading of the file: the first offsets are drawn, never seen.
+    const particlefiles::BlockFile* blocks =
+        script->blockFile.empty() ? nullptr
+                                  : particlefiles::ReadBlocks(script->blockFile, script->baseCount);
+    GetParticleRandom().Skip(OffsetDraws(blocks));
+    ApplyBlocks(blocks);
     RestartParticles();
 }
 
-bool ParticleSystem::ParseScript(const char* file) {
-    scriptFile = file ? file : "";
-    script = ParticleScript{};
-    return !scriptFile.empty() && particlefiles::ReadScript(scriptFile, script);
-}
-
-void ParticleSystem::LoadFrames(const char* texturePath) {
-    const std::string path = texturePath ? texturePath : "";
-    if (!path.empty()) {
-        ParticleCanvas& canvas = GetParticleCanvas();
-        for (int i = 0; i < static_cast<int>(frames.size()); ++i) {
-            ParticleFrame& frame = frames[static_cast<size_t>(i)];
-            frame.textureFile = FrameFileName(path, script.bitmapCount, i);
-            frame.texture = IsTgaFrame(frame.textureFile)
-                                ? canvas.LoadTexture(frame.textureFile)
-                                : canvas.LoadTextureColourKey(frame.textureFile, script.colourKey);
-        }
+void ParticleSystem::LoadFrames() {
+    ParticleCanvas& canvas = GetParticleCanvas();
+    const std::vector<particlefiles::ScriptFile::Frame>& files = scriptRead->frames;
+    for (size_t i = 0; i < files.size() && i < frames.size(); ++i) {
+        frames[i].texture = files[i].tga
+                                ? canvas.LoadTexture(files[i].file)
+                                : canvas.LoadTextureColourKey(files[i].file, script->colourKey);
     }
     visible = true;
 }
 
-const particlefiles::BlockFile* ParticleSystem::LoadParticleBlocks(const char* blockFile) {
-    if (!blockFile || !*blockFile) return nullptr;
-    const particlefiles::BlockFile* read = particlefiles::ReadBlocks(blockFile, script.baseCount);
+const particlefiles::BlockFile* ParticleSystem::LoadParticleBlocks(const std::string& blockFile) {
+    if (blockFile.empty()) return nullptr;
+    const particlefiles::BlockFile* read = particlefiles::ReadBlocks(blockFile, script->baseCount);
     ApplyBlocks(read);
     return read;
+}
+
+int ParticleSystem::OffsetDraws(const particlefiles::BlockFile* read) const {
+    if (!read || !read->valid) return 0;
+    // As ApplyBlocks draws: a block's non-zero spreads, then the last block's positive
+    // spreads for each particle of the later batches.
+    int draws = 0;
+    const float* last = spread;
+    for (int j = 0; j < script->baseCount; ++j) {
+        const ParticleBlock& block = read->blocks[static_cast<size_t>(j)];
+        for (int k = 0; k < 6; ++k) draws += block.spread[k] * script->movementScale != 0.0f;
+        last = block.spread;
+    }
+    int positive = 0;
+    for (int k = 0; k < 6; ++k)
+        positive += (last == spread ? last[k] : last[k] * script->movementScale) > 0.0f;
+    return draws + positive * std::max(GetParticleCount() - script->baseCount, 0);
 }
 
 void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
@@ -83,8 +129,9 @@ void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
     if (!read->valid) return;
     const std::vector<ParticleBlock>& blocks = read->blocks;
 
-    const float scale = script.movementScale;
-    for (int j = 0; j < script.baseCount; ++j) {
+    ParticleRandom& random = GetParticleRandom();
+    const float scale = script->movementScale;
+    for (int j = 0; j < script->baseCount; ++j) {
         const ParticleBlock& block = blocks[static_cast<size_t>(j)];
         ParticleState& p = particles[static_cast<size_t>(j)];
         for (int a = 0; a < 3; ++a) {
@@ -93,25 +140,25 @@ void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
         }
         for (int k = 0; k < 6; ++k) {
             spread[k] = block.spread[k] * scale;
-            p.randomOffset[k] = spread[k] != 0.0f ? RandomOffset(spread[k]) : 0.0f;
+            p.randomOffset[k] = spread[k] != 0.0f ? RandomOffset(random, spread[k]) : 0.0f;
         }
     }
     blocksLoaded = true;
 
     // Later batches copy the first; only positive spreads give them offsets of their own.
     const int count = GetParticleCount();
-    for (int s = script.baseCount; s < count; ++s) {
+    for (int s = script->baseCount; s < count; ++s) {
         ParticleState& p = particles[static_cast<size_t>(s)];
-        const ParticleState& from = particles[static_cast<size_t>(s - script.baseCount)];
+        const ParticleState& from = particles[static_cast<size_t>(s - script->baseCount)];
         std::copy(std::begin(from.basePosition), std::end(from.basePosition), p.basePosition);
         std::copy(std::begin(from.baseDirection), std::end(from.baseDirection), p.baseDirection);
         for (int k = 0; k < 6; ++k)
-            p.randomOffset[k] = spread[k] > 0.0f ? RandomOffset(spread[k]) : 0.0f;
+            p.randomOffset[k] = spread[k] > 0.0f ? RandomOffset(random, spread[k]) : 0.0f;
     }
 }
 
 void ParticleSystem::Reset() {
-    LoadParticleBlocks(script.blockFile.c_str());
+    LoadParticleBlocks(script->blockFile);
     RestartParticles();
 }
 
@@ -130,26 +177,26 @@ void ParticleSystem::InitParticle(int i) {
     float heading[3];
     for (int a = 0; a < 3; ++a) {
         if (blocksLoaded) {
-            start[a] = script.randomPosition ? 0.0f : p.basePosition[a] + script.position[a];
-            heading[a] = script.randomDirection ? 0.0f : p.baseDirection[a] + script.direction[a];
+            start[a] = script->randomPosition ? 0.0f : p.basePosition[a] + script->position[a];
+            heading[a] = script->randomDirection ? 0.0f : p.baseDirection[a] + script->direction[a];
         } else {
             start[a] = position[a];
-            heading[a] = script.direction[a];
+            heading[a] = script->direction[a];
         }
-        if (positionSet) start[a] = position[a] + script.position[a] + p.basePosition[a];
+        if (positionSet) start[a] = position[a] + script->position[a] + p.basePosition[a];
     }
     if (!blocksLoaded) std::fill(std::begin(p.randomOffset), std::end(p.randomOffset), 0.0f);
 
     if (!p.alive) ++aliveCount;
     p.alive = true;
-    p.fadingIn = script.fadeInDuration > 0.0f;
+    p.fadingIn = script->fadeInDuration > 0.0f;
     p.fadingOut = false;
-    p.life = script.lifetime;
-    p.alpha = script.alpha;
+    p.life = script->lifetime;
+    p.alpha = script->alpha;
     p.size = (length + height) / 2.0f;
     for (int a = 0; a < 3; ++a) {
-        p.colour[a] = script.colour[a];
-        p.gravity[a] = script.gravity[a];
+        p.colour[a] = script->colour[a];
+        p.gravity[a] = script->gravity[a];
         p.position[a] = start[a] + p.randomOffset[a];
         p.velocity[a] = heading[a] + p.randomOffset[3 + a];
     }
@@ -174,14 +221,14 @@ void ParticleSystem::DrawFrame(float frameTime) {
 
 void ParticleSystem::DrawOneFrame(float frameTime) {
     drawnSinceReset = true;
-    emissionTimer += frameTime * script.fadeSpeed * kLifeRate;
+    emissionTimer += frameTime * script->fadeSpeed * kLifeRate;
     if (expiryCount == 0) activeBatches = 1;
-    if (script.interval > 0.0f && emissionTimer >= script.interval) {
-        activeBatches = std::min(activeBatches + 1, std::max(script.batches, 1));
+    if (script->interval > 0.0f && emissionTimer >= script->interval) {
+        activeBatches = std::min(activeBatches + 1, std::max(script->batches, 1));
         emissionTimer = 0.0f;
     }
-    const float step = frameTime * static_cast<float>(script.frameSkip);
-    const int count = std::min(script.baseCount * activeBatches, GetParticleCount());
+    const float step = frameTime * static_cast<float>(script->frameSkip);
+    const int count = std::min(script->baseCount * activeBatches, GetParticleCount());
     const int bitmapCount = static_cast<int>(frames.size());
     ParticleCanvas& canvas = GetParticleCanvas();
     for (int i = 0; i < count; ++i) {
@@ -190,7 +237,7 @@ void ParticleSystem::DrawOneFrame(float frameTime) {
             const unsigned texture = frames[static_cast<size_t>(p.frame)].texture;
             if (texture != 0) {
                 // One bind per batch: the batch's first particle decides its frame.
-                if (i % script.baseCount == 0) canvas.BindFrame(texture);
+                if (i % script->baseCount == 0) canvas.BindFrame(texture);
                 AdvanceFrame(p, step, bitmapCount);
             } else {
                 canvas.BindFrame(0);
@@ -209,7 +256,7 @@ void ParticleSystem::AdvanceFrame(ParticleState& p, float step, int bitmapCount)
         p.frameTime += step;
         p.frame = static_cast<int>(p.frameTime);
     } else if (p.alive) {
-        if (p.animationLoop >= script.animationLoops) {
+        if (p.animationLoop >= script->animationLoops) {
             p.frame = bitmapCount - 1;
             p.frameTime = static_cast<float>(p.frame);
         } else {
@@ -222,36 +269,36 @@ void ParticleSystem::AdvanceFrame(ParticleState& p, float step, int bitmapCount)
 
 // maxAlpha x the elapsed life / fadeInDuration; a fade step of 0 would give 0 / 0.
 float ParticleSystem::FadeIn(const ParticleState& p) const {
-    if (script.fadeInDuration <= 0.0f) return script.maxAlpha;
-    const float steps = static_cast<float>(script.fadeStep != 0 ? script.fadeStep : 1);
-    return (script.maxAlpha / steps) *
-           ((script.lifetime - p.life) / (script.fadeInDuration / steps));
+    if (script->fadeInDuration <= 0.0f) return script->maxAlpha;
+    const float steps = static_cast<float>(script->fadeStep != 0 ? script->fadeStep : 1);
+    return (script->maxAlpha / steps) *
+           ((script->lifetime - p.life) / (script->fadeInDuration / steps));
 }
 
 // maxAlpha x the life left / fadeOutDuration; a duration of 0 means faded out at once.
 float ParticleSystem::FadeOut(const ParticleState& p) const {
-    if (script.fadeOutDuration <= 0.0f) return script.minAlpha;
-    const float steps = static_cast<float>(script.fadeStep != 0 ? script.fadeStep : 1);
-    return (script.maxAlpha / steps) * (p.life / (script.fadeOutDuration / steps));
+    if (script->fadeOutDuration <= 0.0f) return script->minAlpha;
+    const float steps = static_cast<float>(script->fadeStep != 0 ? script->fadeStep : 1);
+    return (script->maxAlpha / steps) * (p.life / (script->fadeOutDuration / steps));
 }
 
 void ParticleSystem::UpdateParticle(int i, float frameTime) {
     ParticleState& p = particles[static_cast<size_t>(i)];
-    p.size += frameTime * script.growRate * kMovementRate;
+    p.size += frameTime * script->growRate * kMovementRate;
     for (int a = 0; a < 3; ++a) p.position[a] += frameTime * p.velocity[a] * kMovementRate;
     // Gravity is added once per frame, whatever the frame time.
     for (int a = 0; a < 3; ++a) p.velocity[a] += p.gravity[a];
-    p.life -= frameTime * script.fadeSpeed * kLifeRate;
-    if (p.life <= script.fadeOutDuration) {
+    p.life -= frameTime * script->fadeSpeed * kLifeRate;
+    if (p.life <= script->fadeOutDuration) {
         p.fadingIn = false;
         p.fadingOut = true;
     }
-    if (p.fadingIn && p.alpha < script.maxAlpha) p.alpha = FadeIn(p);
-    if (p.fadingOut && p.alpha > script.minAlpha) p.alpha = FadeOut(p);
-    if (p.alpha > script.maxAlpha) p.alpha = script.maxAlpha;
-    if (p.alpha < script.minAlpha) p.alpha = script.minAlpha;
-    if (p.size > script.maxSize) p.size = script.maxSize;
-    if (p.size < script.minSize) p.size = script.minSize;
+    if (p.fadingIn && p.alpha < script->maxAlpha) p.alpha = FadeIn(p);
+    if (p.fadingOut && p.alpha > script->minAlpha) p.alpha = FadeOut(p);
+    if (p.alpha > script->maxAlpha) p.alpha = script->maxAlpha;
+    if (p.alpha < script->minAlpha) p.alpha = script->minAlpha;
+    if (p.size > script->maxSize) p.size = script->maxSize;
+    if (p.size < script->minSize) p.size = script->minSize;
     if (p.life <= 0.0f) {
         expiryCount += 1;
         if (lifetimeLoops != -1 && expiryCount > lifetimeLoops) {
@@ -266,7 +313,7 @@ void ParticleSystem::UpdateParticle(int i, float frameTime) {
 void ParticleSystem::DrawParticle(int i) {
     ParticleState& p = particles[static_cast<size_t>(i)];
     ParticleDraw d;
-    d.type = script.type;
+    d.type = script->type;
     for (int a = 0; a < 3; ++a) {
         d.position[a] = offset[a] + p.position[a];
         d.basePosition[a] = p.basePosition[a];
@@ -283,7 +330,7 @@ void ParticleSystem::DrawParticle(int i) {
     }
     // The script's proportions choose square or rectangle, so a bar resized to a square
     // stays a bar.
-    if (script.length == script.height) {
+    if (script->length == script->height) {
         const float s = p.size;
         const float corners[4][2] = {{s, s}, {-s, s}, {s, -s}, {-s, -s}};
         std::copy(&corners[0][0], &corners[0][0] + 8, &d.corners[0][0]);
@@ -315,11 +362,11 @@ void ParticleSystem::SetOffset(float x, float y, float z) {
 }
 
 void ParticleSystem::SetSizeFromEdge(float sx, float sy) {
-    length = sx * script.length;
-    height = sy * script.height;
+    length = sx * script->length;
+    height = sy * script->height;
     for (ParticleState& p : particles) {
-        p.basePosition[0] = -(script.length - length) / 2.0f;
-        p.basePosition[1] = -(script.height - height) / 2.0f;
+        p.basePosition[0] = -(script->length - length) / 2.0f;
+        p.basePosition[1] = -(script->height - height) / 2.0f;
     }
 }
 

@@ -3,6 +3,7 @@
 // batches, moved, faded, grown, animated through bitmap frames and drawn as camera-facing
 // quads, spheres or flat quads on the floor. Drawing also updates: an emitter that is not
 // drawn stands still. A composite effect (Particle) owns it.
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@
 
 namespace particlefiles {
 struct BlockFile;
-}
+struct ScriptFile;
+}  // namespace particlefiles
 
 // Thrown by Load when the script cannot be used; the text is what the player is shown.
 class ParticleLoadError : public std::runtime_error {
@@ -23,7 +25,6 @@ public:
 
 struct ParticleFrame {
     unsigned texture = 0;
-    std::string textureFile;
 };
 
 class ParticleSystem : public GameEntity {
@@ -34,12 +35,6 @@ public:
     // Reads the script, its frames and its blocks, then resets. Throws ParticleLoadError
     // when the script does not open or asks for sizes out of range.
     void Load(const char* scriptFile);
-    // The three readers, in the order Load calls them.
-    bool ParseScript(const char* scriptFile);
-    void LoadFrames(const char* texturePath);
-    // Returns the block file as read (null when it names none or cannot be read), valid
-    // until the next reading of a block file.
-    const particlefiles::BlockFile* LoadParticleBlocks(const char* blockFile);
 
     // Updates and draws one frame at the frame timer's frame time.
     void Draw();
@@ -65,14 +60,13 @@ public:
 
     bool AnyAlive() const { return aliveCount > 0; }
     bool WasDrawn() const { return drawnSinceReset; }
-    bool HasRandomPosition() const { return script.randomPosition; }
-    bool HasRandomDirection() const { return script.randomDirection; }
+    bool HasRandomPosition() const { return script->randomPosition; }
+    bool HasRandomDirection() const { return script->randomDirection; }
     // Either of the two: the script drives debris instead of being drawn itself.
-    bool HasRandomMotion() const { return script.randomPosition || script.randomDirection; }
+    bool HasRandomMotion() const { return script->randomPosition || script->randomDirection; }
 
     // For the content check and the tests.
-    const ParticleScript& GetScript() const { return script; }
-    const std::string& GetScriptFile() const { return scriptFile; }
+    const ParticleScript& GetScript() const { return *script; }
     int GetParticleCount() const { return static_cast<int>(particles.size()); }
     int GetActiveBatches() const { return activeBatches; }
     int GetExpiryCount() const { return expiryCount; }
@@ -91,6 +85,13 @@ public:
     const float* GetPosition() const { return position; }
 
 private:
+    // The frames' textures, from the frame files the script's reading names.
+    void LoadFrames();
+    // Returns the block file as read (null when it names none or cannot be read), valid
+    // until the next reading of a block file.
+    const particlefiles::BlockFile* LoadParticleBlocks(const std::string& blockFile);
+    // The random numbers that ApplyBlocks draws for `blocks`.
+    int OffsetDraws(const particlefiles::BlockFile* blocks) const;
     // The blocks' places, directions and spreads given to the particles, with fresh random
     // offsets; nothing for null.
     void ApplyBlocks(const particlefiles::BlockFile* blocks);
@@ -103,14 +104,16 @@ private:
     void DrawOneFrame(float frameTime);
     float FadeIn(const ParticleState& p) const;
     float FadeOut(const ParticleState& p) const;
-    bool Drawable() const { return script.type == 0 || script.type == 1 || script.type == 4; }
+    bool Drawable() const { return script->type == 0 || script->type == 1 || script->type == 4; }
 
     const float* ownerMatrix = nullptr;
     // The particles alive: every shot in flight asks whether its effects are alive every
     // frame, and the answer should not have to walk the pool.
     int aliveCount = 0;
-    ParticleScript script;
-    std::string scriptFile;
+    // The reading of the script that the emitter was loaded from, shared with every other
+    // emitter of that reading; `script` is its script, or a default one before a reading.
+    std::shared_ptr<const particlefiles::ScriptFile> scriptRead;
+    const ParticleScript* script;
     float length = 0.0f;
     float height = 0.0f;
     int activeBatches = 0;

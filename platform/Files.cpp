@@ -148,8 +148,10 @@ bool OpenContentText(std::string_view path, std::size_t maxBytes, std::istringst
 
 bool StampContentFile(std::string_view path, ContentStamp& stamp) {
     // Mostly the path names the file as written, and one stat tells all that the stamp
-    // needs; only a path that misses is resolved the slow way.
-    std::string written(path);
+    // needs; only a path that misses is resolved the slow way. The name is written into
+    // the same storage each time: a frame stamps the files of all its shots.
+    thread_local std::string written;
+    written.assign(path);
     std::replace(written.begin(), written.end(), '\\', '/');
     struct stat status {};
     if (::stat(written.c_str(), &status) != 0 &&

@@ -38,6 +38,12 @@ const Definition& ResourceCache::GetWeaponDef(std::string file) {
     return weaponDefs.emplace(std::move(file), std::move(table)).first->second;
 }
 
+const WeaponValues& ResourceCache::GetWeaponValues(const std::string& file) {
+    const auto cached = weaponValues.find(file);
+    if (cached != weaponValues.end()) return cached->second;
+    return weaponValues.emplace(file, ReadWeaponValues(GetWeaponDef(file))).first->second;
+}
+
 namespace {
 
 bool NamesAFolder(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "render/MeshTree.h"
+#include "world/WeaponValues.h"
 
 // A parsed definition file: key to value, both verbatim.
 using Definition = std::map<std::string, std::string>;
@@ -27,6 +28,9 @@ public:
     // while the cache lives). An empty name is no file: an empty table, and the folder is not
     // read.
     const Definition& GetWeaponDef(std::string file);
+    // The values a shot takes from the weapon file `file`, read from GetWeaponDef's table once
+    // (valid while the cache lives).
+    const WeaponValues& GetWeaponValues(const std::string& file);
     // A new instance of the model at `path` with an identity transform, owned by the caller,
     // sharing its mesh with every other instance of that path. A model that does not load
     // (after its box) or an empty path gives an empty model, and is not tried again.
@@ -38,6 +42,7 @@ private:
     std::string weaponFolder;
     std::map<std::string, Definition> vehicleDefs;
     std::map<std::string, Definition> weaponDefs;
+    std::map<std::string, WeaponValues, std::less<>> weaponValues;
     // One prototype per path, without a transform of its own.
     std::map<std::string, std::unique_ptr<MeshTree>> models;
 };

@@ -85,38 +85,36 @@ void World::SpawnWeapon(Message* message, GameEntity* sender) {
         file = message->GetParam("POST_EFFECT");
     // A shot without a definition (a strafing vehicle's secondary) spawns nothing.
     if (file.empty()) return;
-    // Kept by the cache, which nothing below changes: read in place, not copied per shot.
-    const Definition& table = cache.GetWeaponDef(file);
-    if (table.empty()) return;
+    // Worked out once per file by the cache, which nothing below changes.
+    const WeaponValues& values = cache.GetWeaponValues(file);
+    if (!values.defined) return;
 
     std::unique_ptr<GameEntity> made = entityFactory.CreateEntity("WEAPON");
     Weapon* weapon = static_cast<Weapon*>(made.get());
-    weapon->SetName(DefinitionString(table, "NAME"));
+    weapon->SetName(values.name);
     weapon->SetOwner(sender);
-    weapon->SetRange(static_cast<float>(DefinitionInt(table, "RANGE")));
-    weapon->SetFuelCost(DefinitionInt(table, "FUEL_COST"));
-    weapon->SetDamage(DefinitionInt(table, "DAMAGE"));
-    weapon->SetDestroyOnCollision(DefinitionInt(table, "DESTROY_ON_COLLISION") != 0);
-    weapon->SetMaxSpeed(DefinitionFloat(table, "MAX_SPEED"));
-    weapon->SetDuration(DefinitionFloat(table, "DURATION"));
-    weapon->weight = DefinitionFloat(table, "WEIGHT");
+    weapon->SetRange(values.range);
+    weapon->SetFuelCost(values.fuelCost);
+    weapon->SetDamage(values.damage);
+    weapon->SetDestroyOnCollision(values.destroyOnCollision);
+    weapon->SetMaxSpeed(values.maxSpeed);
+    weapon->SetDuration(values.duration);
+    weapon->weight = values.weight;
 
-    const std::string meshFile = DefinitionString(table, "MESH_FILE");
-    weapon->SetModel(
-        cache.GetModel(meshFile.empty() ? std::string() : "RESOURCES\\Art\\Models\\" + meshFile));
+    weapon->SetModel(cache.GetModel(values.modelPath));
     float transform[16];
     for (int i = 0; i < 16; ++i) transform[i] = sender->GetMatrixElement(i);
     weapon->GetModel()->SetMatrix(transform);
-    weapon->SetPostEffect(DefinitionString(table, "POST_EFFECT"));
+    weapon->SetPostEffect(values.postEffect);
 
     MeshTree* model = weapon->GetModel();
-    const bool radialBlast = DefinitionString(table, "WEAPON_TYPE") == WeaponTypes::RADIAL_BLAST;
+    const bool radialBlast = values.radialBlast;
     if (radialBlast) {
-        weapon->SetRadius(DefinitionFloat(table, "RADIUS"));
+        weapon->SetRadius(values.radius);
         weapon->SetWeaponType(WeaponTypes::RADIAL_BLAST);
-        weapon->SetFollowParent(DefinitionInt(table, "FOLLOW_PARENT") != 0);
-        weapon->SetFuelDamage(DefinitionInt(table, "FUEL_DAMAGE"));
-        weapon->SetForceDamage(DefinitionInt(table, "FORCE_DAMAGE"));
+        weapon->SetFollowParent(values.followParent);
+        weapon->SetFuelDamage(values.fuelDamage);
+        weapon->SetForceDamage(values.forceDamage);
         model->radius = 0.0f;
         model->inRenderList = true;
     }

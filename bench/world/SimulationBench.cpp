@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "game/Application.h"
 #include "game/ComputerDrivers.h"
 #include "game/MenuNames.h"
+#include "particles/MinimalStandardRandom.h"
 #include "particles/ParticleRandom.h"
 #include "platform/fake/FakePlatform.h"
 #include "render/GraphicsSystem.h"
@@ -125,12 +125,6 @@ constexpr int kBareFrames = 300;
 constexpr int kFramesPerRun = 4000;
 constexpr unsigned kSeed = 7;
 
-// The effects' random numbers, seeded alike for every run.
-class SeededParticleRandom : public ParticleRandom {
-public:
-    int Next() override { return static_cast<int>(engine() % 32768u); }
-    std::minstd_rand engine{kSeed};
-};
 const char* const kVehicleFiles[kVehicles] = {"tank.txt", "buggy.txt", "ufo.txt", "lancer.txt",
                                               "tank.txt"};
 
@@ -313,7 +307,8 @@ void TimeRuns(benchmark::State& state, Scenario (*setUp)(platform::FakePlatform&
     for (auto _ : state) {
         state.PauseTiming();
         platform::FakePlatform fake;
-        SeededParticleRandom random;
+        // The game's own generator for the effects, seeded alike for every run.
+        MinimalStandardRandom random(kSeed);
         SetParticleRandom(&random);
         StartGame(fake);
         world.time = 0.0f;

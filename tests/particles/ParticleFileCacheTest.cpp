@@ -100,6 +100,25 @@ TEST_F(ParticleFileCache, ASettledFileThatKeepsItsStampIsAnsweredFromWhatWasKept
     EXPECT_EQ(CountOf(file), 2);
 }
 
+// Emitters share a reading of their script; a reading taken after the file changed is
+// another, and the emitters of the old one keep theirs.
+TEST_F(ParticleFileCache, AnEmitterKeepsTheReadingItWasLoadedFrom) {
+    Write("blocks.txt", BlockText(3));
+    const std::string file = WriteSettled("2", 5);
+    ParticleSystem before;
+    before.Load(file.c_str());
+    ParticleSystem same;
+    same.Load(file.c_str());
+    EXPECT_EQ(&same.GetScript(), &before.GetScript());
+
+    WriteSettled("3", 4);
+    ParticleSystem after;
+    after.Load(file.c_str());
+    EXPECT_EQ(after.GetScript().baseCount, 3);
+    EXPECT_EQ(before.GetScript().baseCount, 2);
+    EXPECT_EQ(before.GetParticleCount(), 2);
+}
+
 TEST_F(ParticleFileCache, OneBlockFileReadForTwoCountsGivesEachItsOwnBlocks) {
     std::string blocks;
     for (int i = 0; i < 3; ++i) {
@@ -153,6 +172,41 @@ TEST_F(ParticleFileCache, AChangeWithinAHeldFrameShowsFromTheNextFrame) {
     WriteSettled("4", 3);
     EXPECT_EQ(CountOf(file), 4);
 }
+
+// Across frames a script is answered without a stamp while the system reports its changes;
+// reached through a link, whose target's changes it may not report, it is stamped each
+// frame. Either way a change shows from the next frame.
+class HeldFrames : public ParticleFileCache, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldFrames, AChangeBetweenThemShowsInTheNext) {
+    const bool linked = GetParam();
+    Write("blocks.txt", BlockText(3));
+    const auto writeScript = [&](const std::string& particles, int hoursAgo) {
+        const std::string real =
+            Write("real/s.cfg", ScriptText().Set("num particles", particles).Text());
+        fs::last_write_time(real, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    };
+    writeScript("2", 5);
+    if (linked) fs::create_directory_symlink(folder.path / "real", folder.path / "link");
+    const std::string file = linked ? "./link/s.cfg" : "./real/s.cfg";
+    for (int frame = 0; frame < 3; ++frame) {
+        const particlefiles::StampsHeldForFrame hold;
+        EXPECT_EQ(CountOf(file), 2);
+    }
+    writeScript("3", 4);
+    {
+        const particlefiles::StampsHeldForFrame hold;
+        EXPECT_EQ(CountOf(file), 3);
+    }
+    fs::remove(folder.path / "real/s.cfg");
+    const particlefiles::StampsHeldForFrame hold;
+    EXPECT_EQ(CountOf(file), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HeldFrames, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ThroughALink" : "Direct";
+                         });
 
 // The options file's smoke switch follows the file as the scripts do: every change, settled
 // or not, is read, and a file that has gone switches smoke off.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "particles/ParticleScript.h"
 #include "particles/ParticleSystem.h"
@@ -285,6 +286,73 @@ TEST_F(ParticleTest, LaterBatchesCopyTheBaseValuesOfTheFirst) {
         EXPECT_FLOAT_EQ(system.GetParticle(s).baseDirection[1], (s % 10) / 10.0f);
     }
 }
+
+// Every draw, the game's 0 to 32767 and a test's negative ones, gives the offset its
+// remainder gives: (draw % 100 - 50) / 50 of the spread, to the last bit.
+TEST_F(ParticleTest, EveryDrawGivesTheOffsetOfItsRemainder) {
+    const float none[3] = {0, 0, 0};
+    const float spread[3] = {0.3f, 0, 0};
+    Write("blocks.txt", BlockText(1, none, spread, none, none));
+    const std::string file = Write("s.cfg", ScriptText().Set("num particles", "1").Text());
+    // Every remainder, negative and not, and the largest draws.
+    std::vector<int> draws;
+    for (int draw = -200; draw < 200; ++draw) draws.push_back(draw);
+    for (int draw = 32668; draw <= 32767; ++draw) draws.push_back(draw);
+    for (int draw : draws) {
+        random.value = draw;
+        ParticleSystem system;
+        system.Load(file.c_str());
+        ASSERT_TRUE(system.BlocksLoaded());
+        ASSERT_EQ(system.GetParticle(0).randomOffset[0],
+                  static_cast<float>(draw % 100 - 50) / 50.0f * 0.3f)
+            << draw;
+    }
+}
+
+// A load applies the blocks twice (the second time in its reset), and draws for both: a
+// block's non-zero spreads, and the positive ones again for each particle of a later batch.
+struct LoadDrawsCase {
+    const char* name;
+    float posSpread[3];
+    float dirSpread[3];
+    // "" for one batch; otherwise the interval that gives four.
+    const char* interval;
+    // Block files of two blocks, or none.
+    bool blocks;
+    int draws;
+};
+
+class LoadDraws : public ParticleTest, public ::testing::WithParamInterface<LoadDrawsCase> {};
+
+TEST_P(LoadDraws, AsManyAsBothApplicationsDraw) {
+    struct CountingRandom : ParticleRandom {
+        int Next() override { return ++draws; }
+        int draws = 0;
+    } counting;
+    SetParticleRandom(&counting);
+    const LoadDrawsCase& c = GetParam();
+    const float none[3] = {0, 0, 0};
+    if (c.blocks) Write("blocks.txt", BlockText(2, none, c.posSpread, none, c.dirSpread));
+    ScriptText script;
+    script.Set("num particles", "2").Set("lifetime", "2.0");
+    if (*c.interval) script.Set("interval", c.interval);
+    const std::string file = Write("s.cfg", script.Text());
+    ParticleSystem system;
+    system.Load(file.c_str());
+    EXPECT_EQ(counting.draws, c.draws);
+    SetParticleRandom(&random);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, LoadDraws,
+    ::testing::Values(
+        LoadDrawsCase{"NoSpread", {0, 0, 0}, {0, 0, 0}, "", true, 0},
+        LoadDrawsCase{"OneSpreadOneBatch", {0.3f, 0, 0}, {0, 0, 0}, "", true, 4},
+        // 2 blocks x 3 non-zero, then 6 later particles x 2 positive; twice.
+        LoadDrawsCase{
+            "LaterBatches", {0.3f, -0.2f, 0}, {0, 0.1f, 0}, "0.5", true, 2 * (2 * 3 + 6 * 2)},
+        LoadDrawsCase{"NoBlockFile", {0.3f, 0, 0}, {0, 0, 0}, "0.5", false, 0}),
+    [](const ::testing::TestParamInfo<LoadDrawsCase>& info) { return info.param.name; });
 
 TEST_F(ParticleTest, AMissingBlockFileStartsEveryParticleAtTheEmitter) {
     const std::string file = Write(

@@ -53,6 +53,37 @@ TEST_F(ResourceCacheTest, AVehicleWithoutWeaponKeysParsesNoWeaponFile) {
     EXPECT_EQ(cache.GetWeaponDef("gun.txt").at("NAME"), "new");
 }
 
+// A shot's values come from the weapon file's table as the definition readers read them:
+// a mesh names its model under the models folder, and only a radial blast is one.
+TEST_F(ResourceCacheTest, AWeaponsShotValuesAreReadFromItsTable) {
+    files.Weapon("blast.txt", {{"NAME", "Irradiation Field"},
+                               {"RANGE", " 12.9"},
+                               {"DESTROY_ON_COLLISION", "0"},
+                               {"MAX_SPEED", "1.5e1"},
+                               {"MESH_FILE", "field.ms3d"},
+                               {"WEAPON_TYPE", "RADIAL_BLAST"},
+                               {"FOLLOW_PARENT", "2"},
+                               {"FORCE_DAMAGE", "-3"}});
+    files.Weapon("gun.txt", {{"NAME", "Machine Gun"}, {"WEAPON_TYPE", "NORMAL"}});
+    const WeaponValues& blast = cache.GetWeaponValues("blast.txt");
+    EXPECT_TRUE(blast.defined);
+    EXPECT_EQ(blast.name, "Irradiation Field");
+    EXPECT_EQ(blast.range, 12.0f);
+    EXPECT_FALSE(blast.destroyOnCollision);
+    EXPECT_EQ(blast.maxSpeed, 15.0f);
+    EXPECT_EQ(blast.modelPath, "RESOURCES\\Art\\Models\\field.ms3d");
+    EXPECT_TRUE(blast.radialBlast);
+    EXPECT_TRUE(blast.followParent);
+    EXPECT_EQ(blast.forceDamage, -3);
+    EXPECT_EQ(blast.damage, 0);
+
+    const WeaponValues& gun = cache.GetWeaponValues("gun.txt");
+    EXPECT_TRUE(gun.defined);
+    EXPECT_FALSE(gun.radialBlast);
+    EXPECT_EQ(gun.modelPath, "");
+    EXPECT_FALSE(cache.GetWeaponValues("missing.txt").defined);
+}
+
 TEST_F(ResourceCacheTest, AMissingFileIsLookedForOnce) {
     EXPECT_TRUE(cache.GetWeaponDef("late.txt").empty());
     EXPECT_TRUE(cache.GetVehicleDef(kVehiclePath).empty());
