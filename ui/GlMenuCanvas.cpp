@@ -54,30 +54,6 @@ private:
     bool wasEnabled;
 };
 
-// Glyph rows packed without padding, read as they stand, while it lives; the caller's
-// pixel-store state is put back afterwards.
-class GlyphUnpacking {
-public:
-    GlyphUnpacking() {
-        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-        glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    }
-    ~GlyphUnpacking() { glPopClientAttrib(); }
-    GlyphUnpacking(const GlyphUnpacking&) = delete;
-    GlyphUnpacking& operator=(const GlyphUnpacking&) = delete;
-};
-
-// The glyph at the raster position, which moves on by its advance.
-void DrawGlyph(const platform::Glyph& glyph) {
-    static const GLubyte kNoBits[1] = {0};
-    glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0,
-             glyph.bits.empty() ? kNoBits : glyph.bits.data());
-}
-
 }  // namespace
 
 bool GlMenuCanvas::HasContext() {
@@ -167,36 +143,36 @@ int GlMenuCanvas::CompileFont(const platform::GlyphSet& glyphs) {
         return -1;
     const GLuint base = glGenLists(platform::kGlyphCount);
     if (base == 0) return -1;
-    {
-        const GlyphUnpacking unpacking;
-        for (int i = 0; i < platform::kGlyphCount; ++i) {
-            glNewList(base + static_cast<GLuint>(i), GL_COMPILE);
-            DrawGlyph(glyphs.glyphs[static_cast<std::size_t>(i)]);
-            glEndList();
-        }
+    // Rows packed without padding, read as they stand; the caller's pixel-store state is
+    // put back afterwards.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    static const GLubyte kNoBits[1] = {0};
+    for (int i = 0; i < platform::kGlyphCount; ++i) {
+        const platform::Glyph& glyph = glyphs.glyphs[static_cast<std::size_t>(i)];
+        glNewList(base + static_cast<GLuint>(i), GL_COMPILE);
+        glBitmap(glyph.width, glyph.height, glyph.originX, glyph.originY, glyph.advance, 0,
+                 glyph.bits.empty() ? kNoBits : glyph.bits.data());
+        glEndList();
     }
-    fonts[static_cast<int>(base)] = glyphs;
+    glPopClientAttrib();
     return static_cast<int>(base);
 }
 
 void GlMenuCanvas::DeleteFont(int base) {
     if (!HasContext() || base <= 0) return;
     glDeleteLists(static_cast<GLuint>(base), platform::kGlyphCount);
-    fonts.erase(base);
 }
 
-// Each character's glyph as its list holds it, read as the lists were compiled. A character
-// outside the font's codes has no glyph and draws nothing, as a call of a list that does not
-// exist does nothing.
-void GlMenuCanvas::CallGlyphs(int base, std::string_view text) const {
-    const auto font = fonts.find(base);
-    if (font == fonts.end()) return;
-    const GlyphUnpacking unpacking;
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < platform::kFirstGlyphCode || code > platform::kLastGlyphCode) continue;
-        DrawGlyph(font->second.Of(code));
-    }
+void GlMenuCanvas::CallGlyphs(int base, std::string_view text) {
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(static_cast<GLuint>(base - platform::kFirstGlyphCode));
+    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+    glPopAttrib();
 }
 
 void GlMenuCanvas::DrawText2D(int base, float x, float y, const float rgb[3],

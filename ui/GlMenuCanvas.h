@@ -1,9 +1,6 @@
 #pragma once
 // The menus drawn with OpenGL on the renderer's 2D overlay; nothing is drawn while no
 // context exists.
-#include <map>
-
-#include "platform/Fonts.h"
 #include "ui/MenuCanvas.h"
 
 class GlMenuCanvas : public MenuCanvas {
@@ -25,11 +22,5 @@ public:
 
 private:
     static bool HasContext();
-    void CallGlyphs(int base, std::string_view text) const;
-
-    // Each compiled font's glyphs by its list base. Text is drawn glyph by glyph from these
-    // rather than through the lists: the driver draws a list's bitmap on its own, but gathers
-    // bitmaps given one after the other at the same colour and depth into one draw, for the
-    // same pixels.
-    std::map<int, platform::GlyphSet> fonts;
+    static void CallGlyphs(int base, std::string_view text);
 };

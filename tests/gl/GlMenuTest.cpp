@@ -173,9 +173,9 @@ TEST_F(GlMenuTest, EveryWidgetKindDrawsWithCrispTextWhereItIsPlaced) {
     menus.Shutdown();
 }
 
-// Each byte draws its own glyph: spaces leave no ink and a dot far less than a W; a byte
-// outside the font's codes has no glyph and leaves none either; texturing the caller left on
-// does not tint the text.
+// Each byte calls the list of its own glyph: spaces leave no ink and a dot far less than a W;
+// a byte outside the font's codes has no glyph and leaves none either; texturing the caller
+// left on does not tint the text.
 TEST_F(GlMenuTest, EachByteDrawsItsOwnGlyphWhateverTheTexturingBefore) {
     const float white[3] = {1, 1, 1};
     const Rgba whiteRgba = {255, 255, 255, 255};
