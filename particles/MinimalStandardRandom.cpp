@@ -38,10 +38,12 @@ int MinimalStandardRandom::Next() {
 
 // `count` steps are one multiplication by the multiplier to the power `count`.
 void MinimalStandardRandom::Skip(int count) {
+    // No number drawn: the seed is still taken when the first one is, as drawing would.
+    if (count <= 0) return;
     if (!seeded) Seed(timeGetTime() + 1u);
     std::uint64_t factor = 1;
     std::uint64_t square = kMultiplier;
-    for (auto left = static_cast<std::uint64_t>(count > 0 ? count : 0); left != 0; left >>= 1) {
+    for (auto left = static_cast<std::uint64_t>(count); left != 0; left >>= 1) {
         if (left & 1u) factor = MultiplyModulo(factor, square);
         square = MultiplyModulo(square, square);
     }
