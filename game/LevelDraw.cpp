@@ -8,22 +8,34 @@
 
 namespace leveldraw {
 
+namespace {
+
+constexpr float kFloorCentreY = -0.05f;
+constexpr float kFloorThickness = 0.1f;
+constexpr float kFloorTop = kFloorCentreY + kFloorThickness / 2;
+// How far the slab reaches past the walls on every side.
+constexpr float kSlabMargin = 0.5f;
+constexpr float kWallCentreY = 26.0f;
+constexpr float kWallHeight = 55.0f;
+
+}  // namespace
+
 void DrawRoom(Renderer& renderer, float width, float depth, const char* floorTexture,
               const char* wallTexture, RoomParts parts) {
-    constexpr float kFloorCentreY = -0.05f;
-    constexpr float kFloorThickness = 0.1f;
-    constexpr float kWallCentreY = 26.0f;
-    constexpr float kWallHeight = 55.0f;
     if (parts.floor) {
         const float centre[3] = {width / 2, kFloorCentreY, depth / 2};
-        renderer.DrawTexturedBox(centre, width + 1, kFloorThickness, depth + 1, floorTexture, 10,
-                                 10, 10, false);
+        renderer.DrawTexturedBox(centre, width + 2 * kSlabMargin, kFloorThickness,
+                                 depth + 2 * kSlabMargin, floorTexture, 10, 10, 10, false);
     }
     if (parts.walls) {
-        // Its negative depth turns the box's faces inwards.
+        // Its negative depth turns the box's faces inwards. Its bottom lies under the floor,
+        // where it would only be rasterised and fail the depth test.
         const float centre[3] = {width / 2, kWallCentreY, depth / 2};
-        renderer.DrawTexturedBox(centre, width, kWallHeight, -depth, wallTexture, 15, 15, 15,
-                                 false);
+        double eye[3];
+        const bool bottomHidden = parts.floor && renderer.EyeOfCurrentView(eye) &&
+                                  FloorHidesWallsBottom(eye, width, depth);
+        renderer.DrawTexturedBox(centre, width, kWallHeight, -depth, wallTexture, 15, 15, 15, false,
+                                 bottomHidden);
     }
     // The room is rasterised while the rest of the frame is prepared. Only this once a frame:
     // a second hand-over in the same frame makes the driver finish the first before it takes
@@ -32,12 +44,19 @@ void DrawRoom(Renderer& renderer, float width, float depth, const char* floorTex
     if (!parts.floor) return;
     // The walls' own rectangle lies half a unit inside the slab's edges.
     RoomFloor floor;
-    floor.top = kFloorCentreY + kFloorThickness / 2;
+    floor.top = kFloorTop;
     floor.maxX = width;
     floor.maxZ = depth;
     floor.walls = parts.walls;
     floor.ceiling = kWallCentreY + kWallHeight / 2;
     renderer.SetRoomFloor(floor);
+}
+
+bool FloorHidesWallsBottom(const double eye[3], float width, float depth) {
+    // Well past the near plane's reach, which would cut a window into the slab close by.
+    constexpr double kEyeOverFloor = 1.0;
+    return eye[1] > kFloorTop + kEyeOverFloor && eye[0] > -kSlabMargin &&
+           eye[0] < width + kSlabMargin && eye[2] > -kSlabMargin && eye[2] < depth + kSlabMargin;
 }
 
 bool CastsPlanarShadow(bool castsShadow, bool isVehicle) {

@@ -19,6 +19,11 @@ struct RoomParts {
 void DrawRoom(Renderer& renderer, float width, float depth, const char* floorTexture,
               const char* wallTexture, RoomParts parts = {});
 
+// Whether the floor slab hides the walls' own bottom face, which lies under it, from an eye at
+// `eye`: an eye well above the slab's top and over the slab sees the slab first along every
+// line of sight to that face.
+bool FloorHidesWallsBottom(const double eye[3], float width, float depth);
+
 // A planar shadow falls from every shadow-casting model that is not a vehicle's; vehicles and
 // batteries cast shadow volumes instead.
 bool CastsPlanarShadow(bool castsShadow, bool isVehicle);

@@ -79,9 +79,13 @@ public:
     void EndBillboard();
     void Begin2D();
     void End2D();
+    // With `leaveOutBottom`, the face under the box is not drawn: the caller knows it to be
+    // hidden from the eye.
     void DrawTexturedBox(const float centre[3], float sizeX, float sizeY, float sizeZ,
                          const char* textureFile, float tileX, float tileY, float tileZ,
-                         bool shaded);
+                         bool shaded, bool leaveOutBottom = false);
+    // Where the eye stands under the current modelview; false when the view has none.
+    bool EyeOfCurrentView(double eye[3]) const;
 
     // Shadows. The caster table is sized from the models that the planar-shadow pass will
     // draw (the level objects of the update list that cast a shadow).

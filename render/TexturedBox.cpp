@@ -7,6 +7,7 @@
 #include "render/GLExtensions.h"
 #include "render/GraphicsSystem.h"
 #include "render/ModelDrawing.h"
+#include "render/OutlineEdges.h"
 #include "render/Renderer.h"
 #include "render/TextureManager.h"
 
@@ -84,12 +85,14 @@ BoxGeometry MakeTexturedBox(const float centre[3], float sizeX, float sizeY, flo
 namespace {
 
 constexpr float kBoxOutlineWidth = 2.0f;
+// The face whose normal points down.
+constexpr int kBottomFace = 5;
 
 }  // namespace
 
 void Renderer::DrawTexturedBox(const float centre[3], float sizeX, float sizeY, float sizeZ,
                                const char* textureFile, float tileX, float tileY, float tileZ,
-                               bool shaded) {
+                               bool shaded, bool leaveOutBottom) {
     const BoxGeometry box = MakeTexturedBox(centre, sizeX, sizeY, sizeZ, tileX, tileY, tileZ);
     const TextureUnitState saved = SaveTextureUnits();
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT);
@@ -108,6 +111,7 @@ void Renderer::DrawTexturedBox(const float centre[3], float sizeX, float sizeY, 
 
     glBegin(GL_QUADS);
     for (const BoxFace& face : box.faces) {
+        if (leaveOutBottom && &face == &box.faces[kBottomFace]) continue;
         glNormal3fv(face.normal);
         for (const BoxCorner& corner : face.corners) {
             ext::glMultiTexCoord2fARB(GL_TEXTURE1_ARB, corner.s, corner.t);
@@ -124,6 +128,12 @@ void Renderer::DrawTexturedBox(const float centre[3], float sizeX, float sizeY, 
 
     glPopAttrib();
     UnbindTextures(saved);
+}
+
+bool Renderer::EyeOfCurrentView(double eye[3]) const {
+    float view[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, view);
+    return EyeOfView(view, eye);
 }
 
 void Renderer::DrawBoxOutline(const BoxGeometry& box) {

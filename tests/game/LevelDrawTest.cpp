@@ -1,5 +1,6 @@
 // The level frame's draw rules: which entity gets a planar shadow, which one the entity pass
-// draws in each camera mode, and which one casts a shadow volume from which light.
+// draws in each camera mode, which one casts a shadow volume from which light, and when the
+// floor hides the walls' bottom.
 #include "game/LevelDraw.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,31 @@ TEST(LevelDraw, OnlyShadowCastersThatAreNotVehiclesGetAPlanarShadow) {
     EXPECT_FALSE(leveldraw::CastsPlanarShadow(true, true));  // a vehicle casts a volume
     EXPECT_FALSE(leveldraw::CastsPlanarShadow(false, false));
     EXPECT_FALSE(leveldraw::CastsPlanarShadow(false, true));
+}
+
+// A room 60 x 40: the slab reaches half a unit past the walls, its top at 0. The walls' own
+// bottom, 1.5 under it, is hidden from an eye well above the slab and over it, and from no
+// other: beside the room or close over the floor, the near plane or the slab's edge may open
+// a line of sight to it.
+TEST(LevelDraw, TheFloorHidesTheWallsBottomOnlyFromAnEyeWellAboveIt) {
+    struct EyeCase {
+        double x, y, z;
+        bool hidden;
+    };
+    const EyeCase cases[] = {
+        {30, 8, 20, true},                          // the chase camera over the middle
+        {0.2, 2, 39.8, true},                       // in a corner, inside the walls
+        {-0.4, 3, 20, true},                        // over the slab's margin past a wall
+        {30, 1.0, 20, false},                       // no more than the margin over the floor
+        {30, 0.5, 20, false}, {30, -3, 20, false},  // under the floor
+        {-0.6, 8, 20, false},                       // beside the slab
+        {60.6, 8, 20, false}, {30, 8, -0.6, false}, {30, 8, 40.6, false},
+    };
+    for (const EyeCase& c : cases) {
+        const double eye[3] = {c.x, c.y, c.z};
+        EXPECT_EQ(leveldraw::FloorHidesWallsBottom(eye, 60, 40), c.hidden)
+            << c.x << ", " << c.y << ", " << c.z;
+    }
 }
 
 TEST(LevelDraw, OnlyTheTallObjectsOfRenderListTwoHaveTheirEffectsDrawnAfterIt) {
