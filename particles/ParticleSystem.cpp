@@ -31,6 +31,16 @@ float RandomOffset(ParticleRandom& random, float spread) {
     return kOffsets[static_cast<std::size_t>(random.Next() % 100 - 50 - kLowestOffset)] * spread;
 }
 
+// Gives 0 for every number asked of it, and counts them: what a pass would draw.
+class DrawCounter final : public ParticleRandom {
+public:
+    int Next() override {
+        ++count;
+        return 0;
+    }
+    int count = 0;
+};
+
 // Enough for the emitters of a busy fight's shots ending together.
 constexpr std::size_t kSpareStorage = 256;
 
@@ -77,12 +87,16 @@ void ParticleSystem::Load(const char* file) {
     aliveCount = 0;
     LoadFrames();
     // A load applies the blocks and then ends in a reset, which applies them again with fresh
-    // offsets from the same reading of the file: the first offsets are drawn, never seen.
+    // offsets from the same reading of the file: the first offsets are never seen, so they
+    // are only counted, and the generator skips as many numbers.
     const particlefiles::BlockFile* blocks =
         script->blockFile.empty() ? nullptr
                                   : particlefiles::ReadBlocks(script->blockFile, script->baseCount);
-    GetParticleRandom().Skip(OffsetDraws(blocks));
-    ApplyBlocks(blocks);
+    DrawCounter firstOffsets;
+    ApplyBlocks(blocks, firstOffsets);
+    ParticleRandom& random = GetParticleRandom();
+    random.Skip(firstOffsets.count);
+    ApplyBlocks(blocks, random);
     RestartParticles();
 }
 
@@ -100,28 +114,11 @@ void ParticleSystem::LoadFrames() {
 const particlefiles::BlockFile* ParticleSystem::LoadParticleBlocks(const std::string& blockFile) {
     if (blockFile.empty()) return nullptr;
     const particlefiles::BlockFile* read = particlefiles::ReadBlocks(blockFile, script->baseCount);
-    ApplyBlocks(read);
+    ApplyBlocks(read, GetParticleRandom());
     return read;
 }
 
-int ParticleSystem::OffsetDraws(const particlefiles::BlockFile* read) const {
-    if (!read || !read->valid) return 0;
-    // As ApplyBlocks draws: a block's non-zero spreads, then the last block's positive
-    // spreads for each particle of the later batches.
-    int draws = 0;
-    const float* last = spread;
-    for (int j = 0; j < script->baseCount; ++j) {
-        const ParticleBlock& block = read->blocks[static_cast<size_t>(j)];
-        for (int k = 0; k < 6; ++k) draws += block.spread[k] * script->movementScale != 0.0f;
-        last = block.spread;
-    }
-    int positive = 0;
-    for (int k = 0; k < 6; ++k)
-        positive += (last == spread ? last[k] : last[k] * script->movementScale) > 0.0f;
-    return draws + positive * std::max(GetParticleCount() - script->baseCount, 0);
-}
-
-void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
+void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read, ParticleRandom& random) {
     if (!read) return;
     blockError = read->why;
     blockUnmatched = read->unmatched;
@@ -129,7 +126,6 @@ void ParticleSystem::ApplyBlocks(const particlefiles::BlockFile* read) {
     if (!read->valid) return;
     const std::vector<ParticleBlock>& blocks = read->blocks;
 
-    ParticleRandom& random = GetParticleRandom();
     const float scale = script->movementScale;
     for (int j = 0; j < script->baseCount; ++j) {
         const ParticleBlock& block = blocks[static_cast<size_t>(j)];

@@ -16,6 +16,7 @@ namespace particlefiles {
 struct BlockFile;
 struct ScriptFile;
 }  // namespace particlefiles
+class ParticleRandom;
 
 // Thrown by Load when the script cannot be used; the text is what the player is shown.
 class ParticleLoadError : public std::runtime_error {
@@ -90,11 +91,9 @@ private:
     // Returns the block file as read (null when it names none or cannot be read), valid
     // until the next reading of a block file.
     const particlefiles::BlockFile* LoadParticleBlocks(const std::string& blockFile);
-    // The random numbers that ApplyBlocks draws for `blocks`.
-    int OffsetDraws(const particlefiles::BlockFile* blocks) const;
     // The blocks' places, directions and spreads given to the particles, with fresh random
-    // offsets; nothing for null.
-    void ApplyBlocks(const particlefiles::BlockFile* blocks);
+    // offsets drawn from `random`; nothing for null.
+    void ApplyBlocks(const particlefiles::BlockFile* blocks, ParticleRandom& random);
     // What a reset does after the blocks: every particle born, one batch active.
     void RestartParticles();
     void InitParticle(int i);
