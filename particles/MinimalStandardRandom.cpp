@@ -29,9 +29,13 @@ void MinimalStandardRandom::Seed(std::uint32_t seed) {
     seeded = true;
 }
 
-int MinimalStandardRandom::Next() {
-    // Once, on first use: after start-up, so the clock has moved.
+// Once, on first use: after start-up, so the clock has moved.
+void MinimalStandardRandom::SeedOnFirstUse() {
     if (!seeded) Seed(timeGetTime() + 1u);
+}
+
+int MinimalStandardRandom::Next() {
+    SeedOnFirstUse();
     state = MultiplyModulo(state, kMultiplier);
     return static_cast<int>(state % 32768u);
 }
@@ -40,7 +44,7 @@ int MinimalStandardRandom::Next() {
 void MinimalStandardRandom::Skip(int count) {
     // No number drawn: the seed is still taken when the first one is, as drawing would.
     if (count <= 0) return;
-    if (!seeded) Seed(timeGetTime() + 1u);
+    SeedOnFirstUse();
     std::uint64_t factor = 1;
     std::uint64_t square = kMultiplier;
     for (auto left = static_cast<std::uint64_t>(count); left != 0; left >>= 1) {

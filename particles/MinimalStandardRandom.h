@@ -18,6 +18,7 @@ public:
 
 private:
     void Seed(std::uint32_t seed);
+    void SeedOnFirstUse();
 
     bool seeded = false;
     std::uint64_t state = 1;
