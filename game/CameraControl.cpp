@@ -8,6 +8,7 @@
 #include "game/MenuNames.h"
 #include "game/Results.h"
 #include "render/GraphicsSystem.h"
+#include "render/MeshTree.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
@@ -86,15 +87,19 @@ void Application::UpdateCamera() {
             }
         } else {
             const float c = shot.orbitAngle ? level.defeatCameraAngle : shot.c;
-            if (camera)
+            if (camera) {
                 camera->SetRoom(0.0f, 0.0f, kCellSize * static_cast<float>(world.GetGridSizeX()),
                                 kCellSize * static_cast<float>(world.GetGridSizeZ()));
+                const MeshTree* model = playerOne->GetModel();
+                camera->SetFollowedBox(model->boundsMin, model->boundsMax);
+            }
             if (camera && own) camera->Follow(shot.followMode, own, shot.a, shot.b, c);
             if (shot.followMode == ChaseCamera) level.defeatCameraAngle = kDefeatOrbitStart;
             ShowCrosshair(shot.crosshair);
         }
     } else if (camera) {
         camera->ClearRoom();
+        camera->ClearFollowedBox();
         camera->ResetLight();
         camera->SetDefaultView();
     }

@@ -63,6 +63,14 @@ void Camera::SetRoom(float minX, float minZ, float maxX, float maxZ) {
     hasRoom = true;
 }
 
+void Camera::SetFollowedBox(const float min[3], const float max[3]) {
+    for (int i = 0; i < 3; ++i) {
+        followedBox.min[i] = min[i];
+        followedBox.max[i] = max[i];
+    }
+    hasFollowedBox = true;
+}
+
 void Camera::KeepEyeInRoom(const Room& room, const float target[3], float eye[3]) {
     const Span x = InsideMargin(room.minX, room.maxX);
     const Span z = InsideMargin(room.minZ, room.maxZ);
@@ -77,8 +85,29 @@ void Camera::KeepEyeInRoom(const Room& room, const float target[3], float eye[3]
     eye[2] = std::clamp(eye[2], z.least, z.most);
 }
 
-void Camera::KeepInRoom(const float* entityMatrix, float frame[16]) const {
+void Camera::KeepEyeOverModel(const Box& box, const float* m, float eye[3]) {
+    float low[3], high[3];
+    for (int corner = 0; corner < 8; ++corner) {
+        const float local[3] = {(corner & 1) ? box.max[0] : box.min[0],
+                                (corner & 2) ? box.max[1] : box.min[1],
+                                (corner & 4) ? box.max[2] : box.min[2]};
+        for (int row = 0; row < 3; ++row) {
+            const float world =
+                m[row] * local[0] + m[4 + row] * local[1] + m[8 + row] * local[2] + m[12 + row];
+            low[row] = corner == 0 ? world : std::min(low[row], world);
+            high[row] = corner == 0 ? world : std::max(high[row], world);
+        }
+    }
+    const float outX = std::max({low[0] - eye[0], 0.0f, eye[0] - high[0]});
+    const float outZ = std::max({low[2] - eye[2], 0.0f, eye[2] - high[2]});
+    // Falling off with the distance, the least height changes smoothly as the vehicle moves.
+    const float least = high[1] + kModelClearance - kClearanceFall * std::hypot(outX, outZ);
+    if (eye[1] < least) eye[1] = least;
+}
+
+void Camera::KeepEyeClear(const float* entityMatrix, float frame[16]) const {
     if (hasRoom) KeepEyeInRoom(room, entityMatrix + 12, frame + 12);
+    if (hasFollowedBox) KeepEyeOverModel(followedBox, entityMatrix, frame + 12);
 }
 
 void Camera::PerspectiveMatrix(float fovyDegrees, float aspect, float zNear, float zFar,
@@ -227,7 +256,7 @@ void Camera::Follow(int newMode, const float* entityMatrix, float a, float b, fl
 void Camera::SetChaseView(const float* entityMatrix, float distance, float height, float tilt) {
     if (!entityMatrix) return;
     ChaseFrame(entityMatrix, distance, height, tilt, chaseFrame);
-    KeepInRoom(entityMatrix, chaseFrame);
+    KeepEyeClear(entityMatrix, chaseFrame);
     mode = kChase;
     ApplyView(chaseFrame);
 }
@@ -242,7 +271,7 @@ void Camera::SetTopDownView(const float* entityMatrix, float height, float extra
 void Camera::SetFrontView(const float* entityMatrix, float distance, float height, float tilt) {
     if (!entityMatrix) return;
     FrontFrame(entityMatrix, distance, height, tilt, frontFrame);
-    KeepInRoom(entityMatrix, frontFrame);
+    KeepEyeClear(entityMatrix, frontFrame);
     mode = kFront;
     ApplyView(frontFrame);
 }
@@ -257,7 +286,7 @@ void Camera::SetOverview(const float* firstMatrix, const float* secondMatrix) {
 void Camera::SetOrbitView(const float* entityMatrix, float distance, float height, float angle) {
     if (!entityMatrix) return;
     OrbitFrame(entityMatrix, distance, height, angle, orbitFrame);
-    KeepInRoom(entityMatrix, orbitFrame);
+    KeepEyeClear(entityMatrix, orbitFrame);
     mode = kChase;
     ApplyView(orbitFrame);
 }

@@ -3,7 +3,8 @@
 // built from a followed model's transform in one of five ways. The followed entity is given
 // by its model's transform (column-major, translation in elements 12 to 14): the renderer
 // sits below the world and knows models, not entities. Given the room's floor rectangle, the
-// chase, front and orbit eyes stay inside its walls.
+// chase, front and orbit eyes stay inside its walls; given the followed model's box, they stay
+// clear of it, so that the player never looks out from inside the own vehicle.
 
 class Camera {
 public:
@@ -25,12 +26,27 @@ public:
     // no cracks in front of it.
     static constexpr float kWallMargin = 1.0f;
 
+    // The followed model's bounds in its own coordinates (as the model loader gives them).
+    struct Box {
+        float min[3], max[3];
+    };
+    // How far over the followed model's top an eye right above it stays, and how much lower
+    // it may stand for each unit that it stands beside the box. An eye brought in by the walls
+    // comes down towards the vehicle and rises over it as it comes near, so that the player
+    // looks over the own vehicle, never out from inside it; at the chase view's distance the
+    // shipped vehicles never raise the eye.
+    static constexpr float kModelClearance = 2.5f;
+    static constexpr float kClearanceFall = 0.5f;
+
     Camera();
 
     // The room the chase, front and orbit eyes stay inside from now on.
     void SetRoom(float minX, float minZ, float maxX, float maxZ);
     // No room from now on: the eyes go wherever their builders put them.
     void ClearRoom() { hasRoom = false; }
+    // The followed model's box, which the chase, front and orbit eyes keep clear of from now on.
+    void SetFollowedBox(const float min[3], const float max[3]);
+    void ClearFollowedBox() { hasFollowedBox = false; }
 
     void SetPerspective(const float frame[16], float zNear, float zFar);
     // Places light 0 under the current modelview, then loads the view of `frame` (or of the
@@ -70,6 +86,11 @@ public:
     // near, the eye is only held at the margin. An eye inside the margin is left exactly as
     // it is.
     static void KeepEyeInRoom(const Room& room, const float target[3], float eye[3]);
+    // An eye lower than kModelClearance over the top of `box`, placed by `entityMatrix`, less
+    // kClearanceFall for each unit of its horizontal distance from the box, rises to that
+    // height; any other eye is left exactly as it is. The box is taken as the upright box round
+    // it in the world.
+    static void KeepEyeOverModel(const Box& box, const float* entityMatrix, float eye[3]);
 
     // The matrices of gluPerspective and gluLookAt, column-major.
     static void PerspectiveMatrix(float fovyDegrees, float aspect, float zNear, float zFar,
@@ -86,6 +107,8 @@ private:
     int mode = kNoView;
     bool hasRoom = false;
     Room room{};
+    bool hasFollowedBox = false;
+    Box followedBox{};
     // One scratch frame per builder, kept as the last one built.
     float chaseFrame[16];
     float topDownFrame[16];
@@ -93,6 +116,7 @@ private:
     float overviewFrame[16];
     float orbitFrame[16];
 
-    // Keeps the eye of `frame`, built on `entityMatrix`, inside the room, if one is set.
-    void KeepInRoom(const float* entityMatrix, float frame[16]) const;
+    // Keeps the eye of `frame`, built on `entityMatrix`, inside the room and clear of the
+    // followed model, where these are set.
+    void KeepEyeClear(const float* entityMatrix, float frame[16]) const;
 };

@@ -29,6 +29,7 @@ void GlTest::SetUp() {
     camera().SetPerspective(frame, 0.1f, 1000.0f);
     // A room left by a level drawn before would move this test's chase eyes.
     camera().ClearRoom();
+    camera().ClearFollowedBox();
     renderer().Clear();
     while (glGetError() != GL_NO_ERROR) {
     }

@@ -3,9 +3,15 @@
 // (as the level start turns it) and out, and by each wall driving along it, a little turned
 // away from it, seen from the chase and the front views; then wrecked at each of these places
 // under the defeat orbit for a whole turn. The eye stays inside the walls, and no pixel of the
-// room's own picture, nor of the whole frame, is left at the clear colour. The pictures are
-// saved under <build>/tests/gl-pictures.
+// room's own picture, nor of the whole frame, is left at the clear colour. Then each vehicle
+// backed against each wall and into each corner at several headings, seen from the chase, the
+// front and the orbit views: the eye stays clear of the vehicle's box, and the vehicle drawn
+// alone from that eye covers well under a quarter of the screen. The pictures are saved under
+// <build>/tests/gl-pictures.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -24,6 +30,7 @@
 #include "game/WorldFrame.h"
 #include "platform/Services.h"
 #include "render/GraphicsSystem.h"
+#include "render/MeshTree.h"
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
@@ -244,6 +251,207 @@ TEST_P(RoomCameraPicture, TheDefeatOrbitStaysInsideAtTheCornersAndTheWalls) {
         }
     }
 }
+
+// The followed vehicle's share of the screen: a quarter would hide the room ahead.
+constexpr double kMostOfTheScreenTheVehicleMayCover = 0.25;
+// The eye keeps at least this far from the vehicle's box, past the near plane's corners.
+constexpr float kLeastClearance = 0.5f;
+// A backed vehicle's box stands this far from the walls.
+constexpr float kBackedGap = 0.05f;
+constexpr int kOrbitAngles = 8;
+
+// The box of `model` placed by `m`, upright round it in the world: the least and the most x,
+// y and z.
+struct WorldBox {
+    float low[3], high[3];
+};
+WorldBox BoxOf(const MeshTree& model, const float m[16]) {
+    WorldBox box{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const float local[3] = {(corner & 1) ? model.boundsMax[0] : model.boundsMin[0],
+                                (corner & 2) ? model.boundsMax[1] : model.boundsMin[1],
+                                (corner & 4) ? model.boundsMax[2] : model.boundsMin[2]};
+        for (int row = 0; row < 3; ++row) {
+            const float v =
+                m[row] * local[0] + m[4 + row] * local[1] + m[8 + row] * local[2] + m[12 + row];
+            box.low[row] = corner == 0 ? v : std::min(box.low[row], v);
+            box.high[row] = corner == 0 ? v : std::max(box.high[row], v);
+        }
+    }
+    return box;
+}
+
+float DistanceToBox(const WorldBox& box, const float p[3]) {
+    float sum = 0;
+    for (int c = 0; c < 3; ++c) {
+        const float out = std::max({box.low[c] - p[c], 0.0f, p[c] - box.high[c]});
+        sum += out * out;
+    }
+    return std::sqrt(sum);
+}
+
+// A vehicle backed against the walls: which walls it touches (-1 the low one, 1 the high one,
+// 0 none, on x and on z) and its forward direction as a turn about up.
+struct Backed {
+    std::string name;
+    int wallX, wallZ;
+    float turn;
+};
+
+// Against each wall: facing straight away from it, turned either way from that, and nose in.
+// Into each corner: facing out along its diagonal, nose in, and away from either wall.
+std::vector<Backed> BackedPlacements() {
+    std::vector<Backed> placements;
+    const struct {
+        const char* name;
+        int x, z;
+    } walls[] = {{"wallX0", -1, 0}, {"wallX1", 1, 0}, {"wallZ0", 0, -1}, {"wallZ1", 0, 1}};
+    for (const auto& wall : walls) {
+        // Facing away from the wall: forward (sin, cos) against the wall's side.
+        const float away = std::atan2(static_cast<float>(-wall.x), static_cast<float>(-wall.z));
+        const std::string name = wall.name;
+        placements.push_back({name + "_away", wall.x, wall.z, away});
+        placements.push_back({name + "_left", wall.x, wall.z, away + 0.7f});
+        placements.push_back({name + "_right", wall.x, wall.z, away - 0.7f});
+        placements.push_back({name + "_noseIn", wall.x, wall.z, away + kPi});
+    }
+    for (const int x : {-1, 1})
+        for (const int z : {-1, 1}) {
+            const std::string name =
+                std::string("corner") + (x < 0 ? "X0" : "X1") + (z < 0 ? "Z0" : "Z1");
+            const float out = std::atan2(static_cast<float>(-x), static_cast<float>(-z));
+            placements.push_back({name + "_out", x, z, out});
+            placements.push_back({name + "_noseIn", x, z, out + kPi});
+            placements.push_back(
+                {name + "_awayFromX", x, z, std::atan2(static_cast<float>(-x), 0.0f)});
+            placements.push_back(
+                {name + "_awayFromZ", x, z, std::atan2(0.0f, static_cast<float>(-z))});
+        }
+    return placements;
+}
+
+class FollowedVehiclePicture : public RoomCameraPicture {
+protected:
+    // Player one turned by `backed.turn`, its box kBackedGap from the walls it backs against
+    // and in the middle of the room along the others.
+    void PlaceBacked(const Backed& backed) {
+        PlaceAt({backed.name, 0, 0, 0}, backed.turn);
+        MeshTree* model = playerOne->GetModel();
+        float m[16];
+        std::copy(model->matrix->m, model->matrix->m + 16, m);
+        const WorldBox box = BoxOf(*model, m);
+        const float size[2] = {RoomWidth(), RoomDepth()};
+        const int wall[2] = {backed.wallX, backed.wallZ};
+        for (int axis = 0; axis < 2; ++axis) {
+            const int c = axis * 2;
+            if (wall[axis] < 0)
+                m[12 + c] = kBackedGap - box.low[c];
+            else if (wall[axis] > 0)
+                m[12 + c] = size[axis] - kBackedGap - box.high[c];
+            else
+                m[12 + c] = size[axis] / 2;
+        }
+        model->SetMatrix(m);
+    }
+
+    // The room and the camera for this frame, the room alone expected to cover the screen;
+    // then player one's model alone from the same eye, expected to cover well under a quarter
+    // of it, with the eye clear of its box.
+    void ExpectTheRoomAheadSeenFromOutside(const std::string& where, const std::string& saveAs) {
+        SCOPED_TRACE(where);
+        levelframe::DrawFrame({.onlyScreens = true});
+        const std::vector<unsigned char> room = gl().ReadPixels();
+        int uncovered = 0;
+        for (size_t i = 3; i < room.size(); i += 4) uncovered += room[i] < 200;
+        EXPECT_EQ(uncovered, 0) << "pixels of the clear colour";
+
+        const float* view = camera().GetView();
+        float eye[3];
+        for (int c = 0; c < 3; ++c)
+            eye[c] =
+                -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
+        const MeshTree* model = playerOne->GetModel();
+        const float clearance = DistanceToBox(BoxOf(*model, model->matrix->m), eye);
+        EXPECT_GE(clearance, kLeastClearance)
+            << "the eye at (" << eye[0] << ", " << eye[1] << ", " << eye[2] << ")";
+
+        float clearColour[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        glPushAttrib(GL_ENABLE_BIT);
+        glDisable(GL_BLEND);
+        renderer().DrawMeshTree(playerOne->GetModel());
+        glPopAttrib();
+        const std::vector<unsigned char> alone = gl().ReadPixels();
+        renderer().SwapBuffers();
+        int covered = 0;
+        for (size_t i = 0; i < alone.size(); i += 4)
+            covered += alone[i] != 0 || alone[i + 1] != 0 || alone[i + 2] != 0 || alone[i + 3] != 0;
+        const double share = static_cast<double>(covered) / static_cast<double>(kW * kH);
+        EXPECT_LT(share, kMostOfTheScreenTheVehicleMayCover) << "of the screen is the vehicle";
+        if (!saveAs.empty()) ExpectInsideTheRoom(where, saveAs);
+    }
+
+    // Turns the defeat orbit on player one's wreck to `angle` through the camera's own update.
+    void OrbitTo(float angle) {
+        const float turn = angle - application.GetDefeatCameraAngle();
+        clock.milliseconds += static_cast<std::uint32_t>(turn / kDefeatOrbitSpeed * 1000.0f);
+        frameTimer.Update();
+        application.UpdateCamera();
+        frameTimer.Update();
+        ASSERT_EQ(application.GetCameraMode(), DefeatCamera);
+    }
+};
+
+TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheEyeStaysOutsideTheVehicle) {
+    ASSERT_TRUE(started) << GetParam().level << " does not start";
+    ASSERT_NE(playerOne, nullptr);
+    const struct {
+        CameraMode mode;
+        const char* name;
+    } views[] = {{ChaseCamera, "chase"}, {FrontCamera, "front"}};
+    for (const Backed& backed : BackedPlacements()) {
+        playerOne->SetHitPoints(1);
+        PlaceBacked(backed);
+        // Only the corners' pictures are saved: the walls' look alike.
+        const bool saved = backed.name.rfind("corner", 0) == 0;
+        for (const auto& view : views) {
+            application.SetCameraMode(view.mode);
+            // The light stands under the view of the frame before.
+            levelframe::DrawFrame({.onlyScreens = true});
+            const std::string name =
+                std::string("Followed_") + GetParam().name + "_" + backed.name + "_" + view.name;
+            ExpectTheRoomAheadSeenFromOutside(name, saved ? name : "");
+        }
+        // The chase view starts the orbit again; then the wreck is orbited a whole turn.
+        application.SetCameraMode(ChaseCamera);
+        levelframe::DrawFrame({.onlyScreens = true});
+        playerOne->SetHitPoints(0);
+        for (int step = 0; step < kOrbitAngles; ++step) {
+            OrbitTo(kDefeatOrbitStart + 2 * kPi * static_cast<float>(step) / kOrbitAngles);
+            const std::string name = std::string("Followed_") + GetParam().name + "_" +
+                                     backed.name + "_orbit" + std::to_string(step);
+            ExpectTheRoomAheadSeenFromOutside(name, saved && step % 4 == 0 ? name : "");
+        }
+    }
+}
+
+// Each vehicle in the Big Bathroom's Battle and in an Assault room.
+const RoomCase kVehiclesInRooms[] = {
+    {"Bathroom1_Tank", "Bathroom1.txt", Battle, 0},
+    {"Bathroom1_GravBuggy", "Bathroom1.txt", Battle, 1},
+    {"Bathroom1_Gremlin", "Bathroom1.txt", Battle, 2},
+    {"Bathroom1_Lancer", "Bathroom1.txt", Battle, 3},
+    {"Assault2_Tank", "Assault2.txt", Assault, 0},
+    {"Assault2_GravBuggy", "Assault2.txt", Assault, 1},
+    {"Assault2_Gremlin", "Assault2.txt", Assault, 2},
+    {"Assault2_Lancer", "Assault2.txt", Assault, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, FollowedVehiclePicture, ::testing::ValuesIn(kVehiclesInRooms),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A large and a small Battle room, and an Assault kitchen.
 const RoomCase kRooms[] = {

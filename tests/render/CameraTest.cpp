@@ -1,5 +1,5 @@
 // The frames the five view builders hand to the view, from a followed transform, and the eye
-// kept inside the room's walls.
+// kept inside the room's walls and clear of the followed model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -227,6 +227,80 @@ INSTANTIATE_TEST_SUITE_P(
         PullCase{"TargetAtTheWall", {39.5f, 1, 16}, {49.5f, 6, 16}, {39, 6, 16}},
         PullCase{"TargetAtTheWallEyeInACorner", {39.5f, 1, 28}, {44.5f, 6, 38}, {39, 2.5f, 31}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The tank's bounds: 3.14 wide, 3.02 high, 4.8 long, standing on its origin.
+const Camera::Box kTankBox = {{-1.57f, 0, -2.4f}, {1.57f, 3.02f, 2.4f}};
+
+struct OverCase {
+    const char* name;
+    float turn;  // the vehicle's turn about y, at (20, 0.5, 20)
+    Point eye;
+    float least;  // the height the eye rises to, or its own where it stays
+};
+void PrintTo(const OverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CameraOverModelTest : public ::testing::TestWithParam<OverCase> {};
+
+TEST_P(CameraOverModelTest, AnEyeNearTheModelRisesClearOfItsTop) {
+    const OverCase& c = GetParam();
+    float vehicle[16];
+    PlaceAt(vehicle, 20, 0.5f, 20);
+    vehicle[0] = vehicle[10] = std::cos(c.turn);
+    vehicle[8] = std::sin(c.turn);
+    vehicle[2] = -vehicle[8];
+    float eye[3] = {c.eye.x, c.eye.y, c.eye.z};
+    Camera::KeepEyeOverModel(kTankBox, vehicle, eye);
+    ExpectNear({eye[0], eye[1], eye[2]}, {c.eye.x, c.least, c.eye.z}, "eye");
+}
+
+// The top stands at 3.52: right over the box the eye keeps 6.02, beside it half a unit less
+// for each unit away; higher or farther eyes stay where they are.
+INSTANTIATE_TEST_SUITE_P(
+    Camera, CameraOverModelTest,
+    ::testing::Values(OverCase{"InsideTheBox", 0, {20, 1, 21}, 6.02f},
+                      OverCase{"OverTheTail", 0, {20, 4, 18}, 6.02f},
+                      OverCase{"HighEnoughOverIt", 0, {20, 6.5f, 18}, 6.5f},
+                      OverCase{"BehindTheTail", 0, {20, 0.5f, 17.1f}, 5.77f},
+                      OverCase{"BesideACorner", 0, {18.13f, 1, 17.2f}, 5.77f},
+                      OverCase{"AtTheChaseEye", 0, {20, 6, 10}, 6},
+                      OverCase{"FarAndLow", 0, {20, 0.5f, 4}, 0.5f},
+                      // Turned a quarter, the box is 4.8 wide and 3.14 long.
+                      OverCase{"TurnedAQuarter", 3.14159265f / 2, {20, 1, 17.93f}, 5.77f},
+                      OverCase{"TurnedAQuarterBeside", 3.14159265f / 2, {23, 1, 20}, 5.72f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CameraTest, TheEyeOverTheModelRisesSmoothlyAsItComesNear) {
+    float vehicle[16];
+    PlaceAt(vehicle, 20, 0, 20);
+    float last = 0;
+    // From far behind to over the middle, a hundredth of a unit at a time.
+    for (int step = 0; step <= 1000; ++step) {
+        float eye[3] = {20, 1, 10 + 0.01f * static_cast<float>(step)};
+        Camera::KeepEyeOverModel(kTankBox, vehicle, eye);
+        if (step > 0) EXPECT_LE(std::fabs(eye[1] - last), 0.0051f) << step;
+        last = eye[1];
+    }
+}
+
+// The view's own example, with a room and the tank's box set: far from both, the formulas hold.
+TEST(CameraTest, AwayFromTheWallsTheChaseEyeIsExactlyTheFormulas) {
+    float vehicle[16];
+    PlaceAt(vehicle, 20, 0, 20);
+    Camera camera;
+    camera.SetRoom(0, 0, 64, 64);
+    camera.SetFollowedBox(kTankBox.min, kTankBox.max);
+    camera.Follow(Camera::kChase, vehicle, 10, 5.5f, 0.2f);
+    const float* view = camera.GetView();
+    float eye[3];
+    for (int c = 0; c < 3; ++c)
+        eye[c] =
+            -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
+    EXPECT_FLOAT_EQ(eye[0], 20.0f);
+    EXPECT_FLOAT_EQ(eye[1], 5.5f);
+    EXPECT_FLOAT_EQ(eye[2], 10.0f);
+}
 
 TEST(CameraTest, AnEyeInsideTheRoomIsLeftExactlyAsItIs) {
     const float target[3] = {20, 0.7f, 20};
