@@ -3,15 +3,7 @@
 // player one's wreck, and the crosshair shows only in the chase view.
 #include <cstdint>
 
-// Camera modes of the level screen: 1 chase, 2 top-down, 3 front, 4 overview of both
-// players, 5 defeat orbit.
-enum CameraMode {
-    ChaseCamera = 1,
-    TopDownCamera = 2,
-    FrontCamera = 3,
-    OverviewCamera = 4,
-    DefeatCamera = 5,
-};
+#include "render/CameraMode.h"
 
 // The camera mode after this frame's camera keys (ignored in Versus) and the defeat rule:
 // all players destroyed while a computer vehicle lives.

@@ -1,6 +1,7 @@
 #include "game/LevelDraw.h"
 
 #include "game/Application.h"
+#include "render/CameraMode.h"
 #include "render/Renderer.h"
 #include "render/ShadowCaster.h"
 #include "world/GameEntity.h"
@@ -63,7 +64,7 @@ bool CastsPlanarShadow(bool castsShadow, bool isVehicle) {
     return castsShadow && !isVehicle;
 }
 
-bool DrawnByEntityPass(bool inRenderList, bool scenery, int cameraMode) {
+bool DrawnByEntityPass(bool inRenderList, bool scenery, CameraMode cameraMode) {
     // The same overhead views as the render list's own rule, so every model is drawn once.
     return !inRenderList || (scenery && !IsOverheadView(cameraMode));
 }
@@ -101,7 +102,7 @@ void DrawPlanarShadow(Renderer& renderer, GameEntity& entity) {
         renderer.DrawPlanarShadow(model, 0);
 }
 
-void DrawEntity(GameEntity& entity, int cameraMode) {
+void DrawEntity(GameEntity& entity, CameraMode cameraMode) {
     const MeshTree* model = entity.GetModel();
     if (DrawnByEntityPass(model->inRenderList, model->scenery, cameraMode)) entity.Draw();
 }

@@ -3,6 +3,8 @@
 // planar shadow, which one the entity pass draws, which one casts a shadow volume and from
 // which light), and the per-entity draw steps built on them. The Application's passes, the
 // level picture tests and the frame benchmark all draw through these steps.
+#include "render/CameraMode.h"
+
 class GameEntity;
 class Renderer;
 
@@ -31,7 +33,7 @@ bool CastsPlanarShadow(bool castsShadow, bool isVehicle);
 // The entity pass draws a model unless render list 2 draws it: a model in the list is drawn
 // by the list, except scenery outside the overhead views (camera modes 2 and 4), which the
 // list leaves to this pass.
-bool DrawnByEntityPass(bool inRenderList, bool scenery, int cameraMode);
+bool DrawnByEntityPass(bool inRenderList, bool scenery, CameraMode cameraMode);
 
 // The light a shadow volume is cast from: none, the room's fixed light, or the light placed
 // with the camera.
@@ -62,7 +64,7 @@ bool DrawsEffectsAfterRenderList(bool inRenderList, bool castsShadow);
 
 // The per-entity steps of the frame's passes.
 void DrawPlanarShadow(Renderer& renderer, GameEntity& entity);
-void DrawEntity(GameEntity& entity, int cameraMode);
+void DrawEntity(GameEntity& entity, CameraMode cameraMode);
 void DrawShadowVolume(Renderer& renderer, GameEntity& entity, int gameMode,
                       const GameEntity* firstEnemy);
 // The entity's effects when they belong to the pass before the list (`afterRenderList`

@@ -234,18 +234,18 @@ void Camera::OrbitFrame(const float* m, float distance, float height, float angl
     ChaseFrame(turned, distance, height, kOrbitTilt, frame);
 }
 
-void Camera::Follow(int newMode, const float* entityMatrix, float a, float b, float c) {
+void Camera::Follow(CameraMode newMode, const float* entityMatrix, float a, float b, float c) {
     switch (newMode) {
-        case kChase:
+        case ChaseCamera:
             SetChaseView(entityMatrix, a, b, c);
             break;
-        case kTopDown:
+        case TopDownCamera:
             SetTopDownView(entityMatrix, a, b);
             break;
-        case kFront:
+        case FrontCamera:
             SetFrontView(entityMatrix, a, b, c);
             break;
-        case kOrbit:
+        case DefeatCamera:
             SetOrbitView(entityMatrix, a, b, c);
             break;
         default:
@@ -257,14 +257,14 @@ void Camera::SetChaseView(const float* entityMatrix, float distance, float heigh
     if (!entityMatrix) return;
     ChaseFrame(entityMatrix, distance, height, tilt, chaseFrame);
     KeepEyeClear(entityMatrix, chaseFrame);
-    mode = kChase;
+    mode = ChaseCamera;
     ApplyView(chaseFrame);
 }
 
 void Camera::SetTopDownView(const float* entityMatrix, float height, float extra) {
     if (!entityMatrix) return;
     TopDownFrame(entityMatrix, height, extra, topDownFrame);
-    mode = kTopDown;
+    mode = TopDownCamera;
     ApplyView(topDownFrame);
 }
 
@@ -272,14 +272,14 @@ void Camera::SetFrontView(const float* entityMatrix, float distance, float heigh
     if (!entityMatrix) return;
     FrontFrame(entityMatrix, distance, height, tilt, frontFrame);
     KeepEyeClear(entityMatrix, frontFrame);
-    mode = kFront;
+    mode = FrontCamera;
     ApplyView(frontFrame);
 }
 
 void Camera::SetOverview(const float* firstMatrix, const float* secondMatrix) {
     if (!firstMatrix || !secondMatrix) return;
     OverviewFrame(firstMatrix, secondMatrix, overviewFrame);
-    mode = kOverview;
+    mode = OverviewCamera;
     ApplyView(overviewFrame);
 }
 
@@ -287,7 +287,7 @@ void Camera::SetOrbitView(const float* entityMatrix, float distance, float heigh
     if (!entityMatrix) return;
     OrbitFrame(entityMatrix, distance, height, angle, orbitFrame);
     KeepEyeClear(entityMatrix, orbitFrame);
-    mode = kChase;
+    mode = ChaseCamera;
     ApplyView(orbitFrame);
 }
 

@@ -6,17 +6,10 @@
 // chase, front and orbit eyes stay inside its walls; given the followed model's box, they stay
 // clear of it, so that the player never looks out from inside the own vehicle.
 
+#include "render/CameraMode.h"
+
 class Camera {
 public:
-    // The modes as GetMode reports them.
-    static constexpr int kNoView = 0;
-    static constexpr int kChase = 1;  // also the orbit view
-    static constexpr int kTopDown = 2;
-    static constexpr int kFront = 3;
-    static constexpr int kOverview = 4;
-    // Follow's value for the orbit view.
-    static constexpr int kOrbit = 5;
-
     // A floor rectangle in x and z, the walls standing on its edges.
     struct Room {
         float minX, minZ, maxX, maxZ;
@@ -52,10 +45,10 @@ public:
     // Places light 0 under the current modelview, then loads the view of `frame` (or of the
     // stored view when it is null).
     void ApplyView(const float frame[16]);
-    // Mode 1 chase (a distance, b height, c tilt), 2 top-down (a height, b extra height),
-    // 3 front (as chase), 5 orbit (a distance, b height, c angle); any other mode does
-    // nothing, and so does a null matrix.
-    void Follow(int mode, const float* entityMatrix, float a, float b, float c);
+    // Chase (a distance, b height, c tilt), top-down (a height, b extra height), front (as
+    // chase), the defeat orbit (a distance, b height, c angle); any other mode does nothing,
+    // and so does a null matrix.
+    void Follow(CameraMode mode, const float* entityMatrix, float a, float b, float c);
     void SetChaseView(const float* entityMatrix, float distance, float height, float tilt);
     void SetTopDownView(const float* entityMatrix, float height, float extra);
     void SetFrontView(const float* entityMatrix, float distance, float height, float tilt);
@@ -64,7 +57,8 @@ public:
     void ResetLight();
     void SetDefaultView();
 
-    int GetMode() const { return mode; }
+    // The view last built; the orbit counts as the chase view.
+    CameraMode GetMode() const { return mode; }
     const float* GetProjectionMatrix() const { return projection; }
     const float* GetModelViewBeforeLight() const { return modelViewBeforeLight; }
     const float* GetView() const { return view; }
@@ -104,7 +98,7 @@ private:
     float lightEye[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     float view[16];
     float projection[16];
-    int mode = kNoView;
+    CameraMode mode = NoView;
     bool hasRoom = false;
     Room room{};
     bool hasFollowedBox = false;

@@ -10,7 +10,8 @@
 #include "render/Renderer.h"
 #include "render/ShadowCaster.h"
 
-std::vector<MeshTree*> RenderListDrawOrder(const std::list<MeshTree*>& list, int cameraMode) {
+std::vector<MeshTree*> RenderListDrawOrder(const std::list<MeshTree*>& list,
+                                           CameraMode cameraMode) {
     std::vector<MeshTree*> order;
     if (IsOverheadView(cameraMode)) {
         order.assign(list.rbegin(), list.rend());
@@ -46,7 +47,7 @@ void Renderer::RemoveFromRenderList(MeshTree* model, int list) {
 
 void Renderer::DrawRenderList(int list) {
     if (!ValidList(list)) return;
-    const int cameraMode = graphicsSystem.camera ? graphicsSystem.camera->GetMode() : 0;
+    const CameraMode cameraMode = graphicsSystem.camera ? graphicsSystem.camera->GetMode() : NoView;
     for (MeshTree* model : RenderListDrawOrder(renderLists[list], cameraMode)) {
         glPushMatrix();
         DrawMeshTree(model);

@@ -15,11 +15,7 @@ bool RecordsAsShadowCaster(const MeshTree& model) {
     return model.castsShadow && model.visible && IsTall(model);
 }
 
-bool IsOverheadView(int cameraMode) {
-    return cameraMode == 2 || cameraMode == 4;
-}
-
-bool ShadeUnderCasters(ShadowCaster* casters, int count, MeshTree* model, int cameraMode,
+bool ShadeUnderCasters(ShadowCaster* casters, int count, MeshTree* model, CameraMode cameraMode,
                        float* shadowBias) {
     if (!casters || !model) return false;
     const bool overhead = IsOverheadView(cameraMode);
@@ -77,6 +73,6 @@ void Renderer::FreeShadowCasterTable() {
 
 bool Renderer::GetShadowBias(MeshTree* model, float* shadowBias) {
     if (!castersRecorded || !model || model->inRenderList) return false;
-    const int cameraMode = graphicsSystem.camera ? graphicsSystem.camera->GetMode() : 0;
+    const CameraMode cameraMode = graphicsSystem.camera ? graphicsSystem.camera->GetMode() : NoView;
     return ShadeUnderCasters(casters.get(), casterCount, model, cameraMode, shadowBias);
 }

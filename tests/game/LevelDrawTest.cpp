@@ -70,8 +70,9 @@ class EntityPassRule : public ::testing::TestWithParam<EntityPassCase> {};
 TEST_P(EntityPassRule, DrawsEachModelOnceWithRenderListTwo) {
     const EntityPassCase& c = GetParam();
     for (int mode = 0; mode <= 5; ++mode)
-        EXPECT_EQ(leveldraw::DrawnByEntityPass(c.inRenderList, c.scenery, mode),
-                  c.drawnInModes.count(mode) == 1)
+        EXPECT_EQ(
+            leveldraw::DrawnByEntityPass(c.inRenderList, c.scenery, static_cast<CameraMode>(mode)),
+            c.drawnInModes.count(mode) == 1)
             << c.what << " in camera mode " << mode;
 }
 

@@ -125,8 +125,8 @@ TEST(CameraTest, ChaseHeightAddsTheForwardColumnsYUnscaled) {
 
 struct ModeCase {
     const char* name;
-    int follow;
-    int mode;
+    CameraMode follow;
+    CameraMode mode;
 };
 void PrintTo(const ModeCase& c, std::ostream* out) {
     *out << c.name;
@@ -136,7 +136,7 @@ class CameraModeTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(CameraModeTest, FollowSetsTheModeOfItsBuilder) {
     Camera camera;
-    EXPECT_EQ(camera.GetMode(), Camera::kNoView);
+    EXPECT_EQ(camera.GetMode(), NoView);
     float vehicle[16];
     PlaceAt(vehicle, 20, 0, 20);
     camera.Follow(GetParam().follow, vehicle, 10, 5.5f, 0.2f);
@@ -144,16 +144,19 @@ TEST_P(CameraModeTest, FollowSetsTheModeOfItsBuilder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Camera, CameraModeTest,
-                         ::testing::Values(ModeCase{"Chase", 1, 1}, ModeCase{"TopDown", 2, 2},
-                                           ModeCase{"Front", 3, 3}, ModeCase{"OrbitIsChase", 5, 1},
-                                           ModeCase{"OverviewChangesNothing", 4, 0},
-                                           ModeCase{"NoneChangesNothing", 0, 0}));
+                         ::testing::Values(ModeCase{"Chase", ChaseCamera, ChaseCamera},
+                                           ModeCase{"TopDown", TopDownCamera, TopDownCamera},
+                                           ModeCase{"Front", FrontCamera, FrontCamera},
+                                           ModeCase{"OrbitIsChase", DefeatCamera, ChaseCamera},
+                                           ModeCase{"OverviewChangesNothing", OverviewCamera,
+                                                    NoView},
+                                           ModeCase{"NoneChangesNothing", NoView, NoView}));
 
 TEST(CameraTest, FollowingNoTransformChangesNothing) {
     Camera camera;
-    camera.Follow(1, nullptr, 10, 5.5f, 0.2f);
+    camera.Follow(ChaseCamera, nullptr, 10, 5.5f, 0.2f);
     camera.SetOverview(nullptr, nullptr);
-    EXPECT_EQ(camera.GetMode(), 0);
+    EXPECT_EQ(camera.GetMode(), NoView);
 }
 
 TEST(CameraTest, TheViewBuildersKeepTheLastModeUntilAnotherRuns) {
@@ -163,12 +166,12 @@ TEST(CameraTest, TheViewBuildersKeepTheLastModeUntilAnotherRuns) {
     PlaceAt(first, 10, 0, 10);
     PlaceAt(second, 50, 0, 20);
     camera.SetOverview(first, second);
-    EXPECT_EQ(camera.GetMode(), Camera::kOverview);
+    EXPECT_EQ(camera.GetMode(), OverviewCamera);
     camera.ResetLight();
     camera.SetDefaultView();
-    EXPECT_EQ(camera.GetMode(), Camera::kOverview);
-    camera.Follow(4, first, 0, 0, 0);
-    EXPECT_EQ(camera.GetMode(), Camera::kOverview);
+    EXPECT_EQ(camera.GetMode(), OverviewCamera);
+    camera.Follow(OverviewCamera, first, 0, 0, 0);
+    EXPECT_EQ(camera.GetMode(), OverviewCamera);
 }
 
 // Any eye and centre: the view maps the eye to the origin and the centre onto the -z axis.
@@ -291,7 +294,7 @@ TEST(CameraTest, AwayFromTheWallsTheChaseEyeIsExactlyTheFormulas) {
     Camera camera;
     camera.SetRoom(0, 0, 64, 64);
     camera.SetFollowedBox(kTankBox.min, kTankBox.max);
-    camera.Follow(Camera::kChase, vehicle, 10, 5.5f, 0.2f);
+    camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
     const float* view = camera.GetView();
     float eye[3];
     for (int c = 0; c < 3; ++c)
@@ -323,7 +326,7 @@ Point EyeOfView(const float* v) {
 
 struct KeptCase {
     const char* name;
-    int follow;
+    CameraMode follow;
     float c;       // the tilt, or the orbit's angle
     float facing;  // the vehicle's forward z
 };
@@ -359,9 +362,9 @@ TEST_P(CameraKeptTest, TheViewsEyeStaysInTheRoomOnlyOnceOneIsSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Camera, CameraKeptTest,
-                         ::testing::Values(KeptCase{"Chase", Camera::kChase, 0.2f, -1},
-                                           KeptCase{"Front", Camera::kFront, 0.2f, 1},
-                                           KeptCase{"Orbit", Camera::kOrbit, 3.14159265f, 1}),
+                         ::testing::Values(KeptCase{"Chase", ChaseCamera, 0.2f, -1},
+                                           KeptCase{"Front", FrontCamera, 0.2f, 1},
+                                           KeptCase{"Orbit", DefeatCamera, 3.14159265f, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
 
 struct OrderCase {
     const char* name;
-    int cameraMode;
+    CameraMode cameraMode;
     bool overhead;
 };
 void PrintTo(const OrderCase& c, std::ostream* out) {
@@ -43,11 +43,11 @@ TEST_P(RenderListOrderTest, OverheadViewsDrawAllBackToFrontOthersNonSceneryFront
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RenderListOrderTest,
-                         ::testing::Values(OrderCase{"NoView", 0, false},
-                                           OrderCase{"Chase", 1, false},
-                                           OrderCase{"TopDown", 2, true},
-                                           OrderCase{"Front", 3, false},
-                                           OrderCase{"Overview", 4, true}));
+                         ::testing::Values(OrderCase{"NoView", NoView, false},
+                                           OrderCase{"Chase", ChaseCamera, false},
+                                           OrderCase{"TopDown", TopDownCamera, true},
+                                           OrderCase{"Front", FrontCamera, false},
+                                           OrderCase{"Overview", OverviewCamera, true}));
 
 TEST_F(RenderListTest, AddsAtEitherEndAndRemovesOnlyTheFirstOccurrence) {
     Renderer renderer;

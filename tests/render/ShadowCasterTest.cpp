@@ -56,7 +56,7 @@ protected:
         entry.halfExtentZ = 2;
         entry.model = &caster;
     }
-    bool Shade(MeshTree& model, int mode, float* bias) {
+    bool Shade(MeshTree& model, CameraMode mode, float* bias) {
         return ShadeUnderCasters(&entry, 1, &model, mode, bias);
     }
     MeshTree caster;
@@ -80,7 +80,7 @@ TEST_P(BiasTest, DarkerTowardTheCentre) {
     vehicle.matrix->m[12] = GetParam().x;
     vehicle.matrix->m[14] = GetParam().z;
     float bias = -1.0f;
-    EXPECT_EQ(Shade(vehicle, 1, &bias), GetParam().inside);
+    EXPECT_EQ(Shade(vehicle, ChaseCamera, &bias), GetParam().inside);
     if (GetParam().inside) {
         EXPECT_NEAR(bias, GetParam().bias, 1e-5);
     }
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Casters, BiasTest,
 TEST_F(CasterTest, SceneryAndTheCasterItselfAreNeverShaded) {
     float bias = 0.0f;
     vehicle.scenery = true;
-    EXPECT_FALSE(Shade(vehicle, 1, &bias));
-    EXPECT_FALSE(Shade(caster, 1, &bias));
+    EXPECT_FALSE(Shade(vehicle, ChaseCamera, &bias));
+    EXPECT_FALSE(Shade(caster, ChaseCamera, &bias));
 }
 
 TEST_F(CasterTest, AnUnrecordedEntryIsSkipped) {
@@ -107,14 +107,14 @@ TEST_F(CasterTest, AnUnrecordedEntryIsSkipped) {
     ShadowCaster entries[2];
     entries[1] = entry;
     float bias = 0.0f;
-    EXPECT_TRUE(ShadeUnderCasters(entries, 2, &vehicle, 2, &bias));
+    EXPECT_TRUE(ShadeUnderCasters(entries, 2, &vehicle, TopDownCamera, &bias));
     EXPECT_FLOAT_EQ(bias, 0.3f);
     EXPECT_TRUE(entries[0].modelsUnder.empty());
 }
 
 TEST_F(CasterTest, InTheChaseViewTheCasterStaysOpaque) {
     float bias = 0.0f;
-    EXPECT_TRUE(Shade(vehicle, 1, &bias));
+    EXPECT_TRUE(Shade(vehicle, ChaseCamera, &bias));
     EXPECT_FALSE(caster.transparent);
     EXPECT_TRUE(entry.modelsUnder.empty());
 }
@@ -137,14 +137,14 @@ TEST_F(CasterTest, InTheTopDownViewTheCasterIsSeeThroughWhileAnyRevealerIsUnder)
     for (const Step& step : steps) {
         step.model->matrix->m[12] = step.x;
         float bias = 0.0f;
-        Shade(*step.model, 2, &bias);
+        Shade(*step.model, TopDownCamera, &bias);
         EXPECT_EQ(caster.transparent, step.transparentAfter) << "at x " << step.x;
     }
     EXPECT_EQ(entry.modelsUnder.size(), 1u);
     // Back in the chase view, the first model outside the caster clears it at once.
     battery.matrix->m[12] = 60;
     float bias = 0.0f;
-    Shade(battery, 1, &bias);
+    Shade(battery, ChaseCamera, &bias);
     EXPECT_FALSE(caster.transparent);
     EXPECT_TRUE(entry.modelsUnder.empty());
 }
