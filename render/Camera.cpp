@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -86,7 +87,8 @@ void Camera::KeepEyeInRoom(const Room& room, const float target[3], float eye[3]
 }
 
 void Camera::KeepEyeOverModel(const Box& box, const float* m, float eye[3]) {
-    float low[3], high[3];
+    float low[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    float high[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
     for (int corner = 0; corner < 8; ++corner) {
         const float local[3] = {(corner & 1) ? box.max[0] : box.min[0],
                                 (corner & 2) ? box.max[1] : box.min[1],
@@ -94,8 +96,8 @@ void Camera::KeepEyeOverModel(const Box& box, const float* m, float eye[3]) {
         for (int row = 0; row < 3; ++row) {
             const float world =
                 m[row] * local[0] + m[4 + row] * local[1] + m[8 + row] * local[2] + m[12 + row];
-            low[row] = corner == 0 ? world : std::min(low[row], world);
-            high[row] = corner == 0 ? world : std::max(high[row], world);
+            low[row] = std::min(low[row], world);
+            high[row] = std::max(high[row], world);
         }
     }
     const float outX = std::max({low[0] - eye[0], 0.0f, eye[0] - high[0]});
