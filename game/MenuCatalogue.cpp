@@ -1,5 +1,5 @@
 // BuildMenus: every menu but the intro, in one pass behind "MENU_LOADING", then the fades,
-// the shared star background, the popups and the dialogues.
+// the shared star background, the popups, the two menu roles and the dialogues.
 #include "game/MenuCatalogue.h"
 
 #include <string>
@@ -76,6 +76,11 @@ void AddChildMenus() {
         menuSystem.AddChildMenu(menunames::kLevelScreen, popup);
 }
 
+void NameMenuRoles() {
+    menuSystem.SetPopupTakesMouseOn(menunames::kLevelScreen);
+    menuSystem.SetExitTarget(menunames::kExit);
+}
+
 void BuildMenus() {
     MissionStats = MissionStatistics{};
     const int w = window.GetWidth();
@@ -87,5 +92,6 @@ void BuildMenus() {
     AddMenuFades();
     ShareStarBackground();
     AddChildMenus();
+    NameMenuRoles();
     menuSystem.LoadDialogues(kDialogueList);
 }
