@@ -57,13 +57,14 @@ void AddMenuFades() {
 }
 
 void ShareStarBackground() {
-    menuSystem.ShareWidgets(
-        menunames::kStarsBackground, 14, menunames::kMainMenu, menunames::kSinglePlayerOptions,
-        menunames::kMultiPlayerOptions, menunames::kCredits, menunames::kBackstory1,
-        menunames::kBackstory2, menunames::kBackstory3, menunames::kBackstory4,
-        menunames::kBackstory5, menunames::kSelectionStory, menunames::kSelectionBattle,
-        menunames::kSelectionVersus, menunames::kSelectionAssault, menunames::kSelectionSurvival);
-    menuSystem.ShareWidgets(menunames::kStarsBackground, 1, menunames::kOptions);
+    menuSystem.ShareWidgetsWith(
+        menunames::kStarsBackground,
+        {menunames::kMainMenu, menunames::kSinglePlayerOptions, menunames::kMultiPlayerOptions,
+         menunames::kCredits, menunames::kBackstory1, menunames::kBackstory2,
+         menunames::kBackstory3, menunames::kBackstory4, menunames::kBackstory5,
+         menunames::kSelectionStory, menunames::kSelectionBattle, menunames::kSelectionVersus,
+         menunames::kSelectionAssault, menunames::kSelectionSurvival});
+    menuSystem.ShareWidgetsWith(menunames::kStarsBackground, {menunames::kOptions});
     menuSystem.SetTextureScroll(menunames::kStarsBackground, 1.0f, 1.0f, 0.1f);
 }
 
