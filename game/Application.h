@@ -28,7 +28,7 @@ public:
     Application& operator=(const Application&) = delete;
 
     void Init();
-    // Start-up step 7: the menus' drawing and their four fonts, once the context exists.
+    // From Init, once the drawing context exists: the menus' drawing and their four fonts.
     void CreateFonts();
     bool IsRunning() const;
     void Shutdown();

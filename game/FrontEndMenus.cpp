@@ -1,6 +1,7 @@
 // The front end: the scrolling stars, the main menu, the two mode menus, the options, the
 // credits and the five story pages.
 #include <string>
+#include <vector>
 
 #include "game/MenuCatalogue.h"
 #include "game/MenuNames.h"
@@ -54,10 +55,11 @@ void Options(int w, int h) {
     Title(menu, "OPTIONS   ", w / 2, 40);
     MenuButton(menu, "Return ", w / 2, h / 3 + 410, menunames::kMainMenu);
     // The index is the computer difficulty: 0 Medium, 1 Hard, 2 the hardest, 3 Easy.
-    AIDifficultyIds.Merge(menuSystem.CreateSelector(
+    const std::vector<const char*> difficulties = {"Medium ", "Hard ", "OMG HAX!!    ", "Easy  "};
+    AIDifficultyIds.Merge(menuSystem.CreateSelectorFrom(
         kOptionSelectorWidget, "AI Difficulty", "", kLeftArrow, kRightArrow, menu, w / 2,
-        h / 2 - 200, 300, 50, kBlackTransparent, kGray, kLightGray, kWhite, true, 4, "Medium ",
-        "Hard ", "OMG HAX!!    ", "Easy  "));
+        h / 2 - 200, 300, 50, kBlackTransparent, kGray, kLightGray, kWhite, true,
+        static_cast<int>(difficulties.size()), difficulties));
     Picture(menu, kControls, w / 2, h / 2 + 50, 400, 400, true);
 }
 

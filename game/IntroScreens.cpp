@@ -44,8 +44,9 @@ void BuildIntroScreens() {
     IntroText(menunames::kTeamIntro, "Production      ", w / 2, h / 2 + 220, 256, 50, kWhite, 3);
     IntroText(menunames::kMenuLoading, "Loading Menu...", w / 2, h / 2, w, h, kWhiteTransparent, 1);
 
-    menuSystem.ShareWidgets(menunames::kBlackBackground, 3, menunames::kIntro,
-                            menunames::kTeamIntro, menunames::kMenuLoading);
+    menuSystem.ShareWidgetsWith(
+        menunames::kBlackBackground,
+        {menunames::kIntro, menunames::kTeamIntro, menunames::kMenuLoading});
     menuSystem.AddTransition(menunames::kIntro, menunames::kTeamIntro, kBlack, kFadeSpeed);
     menuSystem.AddTransition(menunames::kTeamIntro, menunames::kMenuLoading, kBlack, kFadeSpeed);
     menuSystem.SetCurrentMenu(menunames::kIntro);

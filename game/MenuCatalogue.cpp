@@ -1,5 +1,5 @@
 // BuildMenus: every menu but the intro, in one pass behind "MENU_LOADING", then the fades,
-// the shared star background, the popups and the dialogues.
+// the shared star background, the popups, the two menu roles and the dialogues.
 #include "game/MenuCatalogue.h"
 
 #include <string>
@@ -57,13 +57,14 @@ void AddMenuFades() {
 }
 
 void ShareStarBackground() {
-    menuSystem.ShareWidgets(
-        menunames::kStarsBackground, 14, menunames::kMainMenu, menunames::kSinglePlayerOptions,
-        menunames::kMultiPlayerOptions, menunames::kCredits, menunames::kBackstory1,
-        menunames::kBackstory2, menunames::kBackstory3, menunames::kBackstory4,
-        menunames::kBackstory5, menunames::kSelectionStory, menunames::kSelectionBattle,
-        menunames::kSelectionVersus, menunames::kSelectionAssault, menunames::kSelectionSurvival);
-    menuSystem.ShareWidgets(menunames::kStarsBackground, 1, menunames::kOptions);
+    menuSystem.ShareWidgetsWith(
+        menunames::kStarsBackground,
+        {menunames::kMainMenu, menunames::kSinglePlayerOptions, menunames::kMultiPlayerOptions,
+         menunames::kCredits, menunames::kBackstory1, menunames::kBackstory2,
+         menunames::kBackstory3, menunames::kBackstory4, menunames::kBackstory5,
+         menunames::kSelectionStory, menunames::kSelectionBattle, menunames::kSelectionVersus,
+         menunames::kSelectionAssault, menunames::kSelectionSurvival});
+    menuSystem.ShareWidgetsWith(menunames::kStarsBackground, {menunames::kOptions});
     menuSystem.SetTextureScroll(menunames::kStarsBackground, 1.0f, 1.0f, 0.1f);
 }
 
@@ -74,6 +75,11 @@ void AddChildMenus() {
             menuSystem.AddChildMenu(parent, info);
     for (const char* popup : kLevelScreenPopups)
         menuSystem.AddChildMenu(menunames::kLevelScreen, popup);
+}
+
+void NameMenuRoles() {
+    menuSystem.SetPopupTakesMouseOn(menunames::kLevelScreen);
+    menuSystem.SetExitTarget(menunames::kExit);
 }
 
 void BuildMenus() {
@@ -87,5 +93,6 @@ void BuildMenus() {
     AddMenuFades();
     ShareStarBackground();
     AddChildMenus();
+    NameMenuRoles();
     menuSystem.LoadDialogues(kDialogueList);
 }

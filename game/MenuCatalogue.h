@@ -14,6 +14,9 @@ void BuildInformationMenus(int w, int h);
 void AddMenuFades();
 void ShareStarBackground();
 void AddChildMenus();
+// Tells the menu system that a popup over the level screen takes the mouse, and that the
+// buttons leading to "EXIT" end the run.
+void NameMenuRoles();
 
 // The eight popups of the level screen, in the order they become its children.
 inline constexpr const char* kLevelScreenPopups[] = {

@@ -41,17 +41,9 @@ void ButtonWidget::OnMouseLeave() {
     CopyColour(currentColour, normalColour);
 }
 
+// A button's pulse turns at half its colour.
 void ButtonWidget::UpdatePulse() {
-    if (pulseValue > pulseMaximum) {
-        pulseValue = pulseMaximum;
-        pulseSpeed = -pulseSpeed;
-    }
-    if (pulseValue < pulseMaximum / 2.0f) {
-        pulseValue = pulseMaximum / 2.0f;
-        pulseSpeed = -pulseSpeed;
-    }
-    pulseValue += GetMenuDeltaTime() * pulseSpeed;
-    for (int i = 0; i < 3; ++i) currentColour[i] = pulseValue / pulseMaximum * hoverColour[i];
+    StepPulse(pulseValue, pulseSpeed, pulseMaximum, pulseMaximum / 2.0f);
 }
 
 void ButtonWidget::DrawBody() {

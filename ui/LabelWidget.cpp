@@ -112,17 +112,9 @@ std::string LabelWidget::FormatText() const {
     }
 }
 
+// A label's pulse turns at a third of its colour, deeper than a button's.
 void LabelWidget::UpdatePulse() {
-    if (pulseValue > pulseMaximum) {
-        pulseValue = pulseMaximum;
-        pulseSpeed = -pulseSpeed;
-    }
-    if (pulseValue < pulseMaximum / 3.0f) {
-        pulseValue = pulseMaximum / 3.0f;
-        pulseSpeed = -pulseSpeed;
-    }
-    pulseValue += GetMenuDeltaTime() * pulseSpeed;
-    for (int i = 0; i < 3; ++i) currentColour[i] = pulseValue / pulseMaximum * hoverColour[i];
+    StepPulse(pulseValue, pulseSpeed, pulseMaximum, pulseMaximum / 3.0f);
 }
 
 void LabelWidget::Draw() {

@@ -35,8 +35,9 @@ void MenuSystem::HandleMouse(unsigned message, int x, int y) {
 }
 
 void MenuSystem::DispatchMouse(unsigned message, int x, int y) {
-    // On the level screen a popup takes the mouse; elsewhere a popup is only shown.
-    Menu* walked = (popupMenu && currentMenu->name == "LEVEL_SCREEN") ? popupMenu : currentMenu;
+    const bool popupTakesMouse =
+        popupMenu && !popupTakesMouseOn.empty() && currentMenu->name == popupTakesMouseOn;
+    Menu* walked = popupTakesMouse ? popupMenu : currentMenu;
     std::vector<WidgetNode>& list = walked->widgets;
     for (std::size_t i = 0; i < list.size() && !runningFade; ++i) {
         WidgetNode& node = list[i];
@@ -53,7 +54,7 @@ void MenuSystem::DispatchMouse(unsigned message, int x, int y) {
             widget.OnMouseUp(x, y);
             lastReleasedId = node.id;
             if (widget.type != kButtonWidget || !node.target) continue;
-            if (node.target->name == "EXIT") {
+            if (node.target->name == exitTarget) {
                 window.SetRunning(false);
                 continue;
             }

@@ -100,5 +100,5 @@ WidgetIdMap MenuSystem::CreateSelectorFrom(int type, const char* caption, const 
     if (choices.size() < needed)
         std::fprintf(stderr, "menus: selector \"%s\" on %s has fewer choices than %d\n",
                      caption ? caption : "", menuName.c_str(), count);
-    return WidgetIdMap(lastWidgetId, menuName);
+    return WidgetIdMap(lastWidgetId, menuName, this);
 }

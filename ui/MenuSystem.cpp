@@ -48,10 +48,10 @@ WidgetIdMap MenuSystem::CreateWidget(int type, const char* text, void* boundValu
             break;
         default:
             // Any other kind is made by its own creation call; the map still names the last id.
-            return WidgetIdMap(lastWidgetId, menuName);
+            return WidgetIdMap(lastWidgetId, menuName, this);
     }
     AddWidget(std::move(widget), menuName, targetName, type);
-    return WidgetIdMap(lastWidgetId, menuName);
+    return WidgetIdMap(lastWidgetId, menuName, this);
 }
 
 void MenuSystem::AddWidget(std::unique_ptr<Widget> widget, const std::string& menuName,
@@ -235,4 +235,6 @@ void MenuSystem::DeleteAll() {
     runningFade = nullptr;
     menus.clear();
     dialogues.clear();
+    popupTakesMouseOn.clear();
+    exitTarget.clear();
 }

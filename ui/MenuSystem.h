@@ -86,6 +86,13 @@ public:
     std::string GetCurrentMenuName() const;
     bool IsTransitioning() const { return runningFade != nullptr; }
 
+    // What two of the game's names mean to the menus: the menu over which an open popup
+    // takes the mouse (over any other menu a popup is only shown and the menu beneath hears
+    // the mouse), and the target of the buttons that end the run instead of leading to a
+    // menu. Neither is set until the game names them; DeleteAll forgets both.
+    void SetPopupTakesMouseOn(const std::string& menuName) { popupTakesMouseOn = menuName; }
+    void SetExitTarget(const std::string& targetName) { exitTarget = targetName; }
+
     // Popups.
     void SetPopupMenu(const std::string& name, bool show);
     void TogglePopupMenu(const std::string& name);
@@ -166,6 +173,8 @@ private:
     int lastReleasedId = -1;
     int dialogueEvent = -1;
     std::string activeDialogueName;
+    std::string popupTakesMouseOn;
+    std::string exitTarget;
     bool dialogueActive = false;
     Typewriter typewriter;
     // Font problems already said on standard error, so each is said once.

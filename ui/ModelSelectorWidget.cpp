@@ -10,7 +10,6 @@
 #include "ui/ButtonWidget.h"
 #include "ui/LabelWidget.h"
 #include "ui/MenuCanvas.h"
-#include "ui/OptionSelectorWidget.h"
 
 namespace {
 // The turning model stands this far into the view, tilted towards the viewer.
@@ -134,10 +133,7 @@ ModelSelectorWidget::ModelSelectorWidget(const char* caption, const char* image,
                                          ButtonWidget* right, LabelWidget* label, int newX,
                                          int newY, int newW, int newH, const float* baseColour,
                                          const float* textC, int newCapacity)
-    : leftArrow(left),
-      rightArrow(right),
-      valueLabel(label),
-      capacity(newCapacity > 0 ? newCapacity : 0) {
+    : SelectorWidget(left, right, label, newCapacity) {
     Init(caption, image, newX, newY, newW, newH, baseColour, textC, baseColour, false, true);
     labels.resize(static_cast<std::size_t>(capacity));
     modelFiles.resize(static_cast<std::size_t>(capacity));
@@ -152,7 +148,7 @@ void ModelSelectorWidget::AddOption(const char* label, const char* modelFile) {
     labels[static_cast<std::size_t>(count)] = label ? label : "";
     modelFiles[static_cast<std::size_t>(count)] = modelFile ? modelFile : "";
     ++count;
-    if (count == 1) ShowSelected();
+    if (count == 1) ShowSelected(labels);
 }
 
 void ModelSelectorWidget::LoadModels() {
@@ -170,17 +166,8 @@ void ModelSelectorWidget::FreeModels() {
     models.clear();
 }
 
-void ModelSelectorWidget::ShowSelected() {
-    if (valueLabel && selectedIndex >= 0 && selectedIndex < capacity)
-        valueLabel->name = labels[static_cast<std::size_t>(selectedIndex)];
-}
-
 void ModelSelectorWidget::OnMouseDown(int, int) {
-    const bool left = leftArrow && leftArrow->hovered;
-    const bool right = rightArrow && rightArrow->hovered;
-    if (!left && !right) return;
-    selectedIndex = StepSelection(selectedIndex, capacity, left, right);
-    ShowSelected();
+    StepByArrows(labels);
 }
 
 void ModelSelectorWidget::DrawPanel() {

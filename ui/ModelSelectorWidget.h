@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/Widget.h"
+#include "ui/SelectorWidget.h"
 
-class ButtonWidget;
-class LabelWidget;
 class MeshTree;
 
-class ModelSelectorWidget : public Widget {
+class ModelSelectorWidget : public SelectorWidget {
 public:
     ModelSelectorWidget(const char* caption, const char* image, ButtonWidget* leftArrow,
                         ButtonWidget* rightArrow, LabelWidget* valueLabel, int x, int y, int w,
@@ -29,15 +27,9 @@ public:
     void Draw() override;
     void DrawPanel();
 
-    ButtonWidget* leftArrow = nullptr;
-    ButtonWidget* rightArrow = nullptr;
-    LabelWidget* valueLabel = nullptr;
     std::vector<std::string> labels;
     std::vector<std::string> modelFiles;
     std::vector<std::unique_ptr<MeshTree>> models;
-    int capacity = 0;
-    int selectedIndex = 0;
-    int count = 0;
 
     // Where the model turns, in view units, and how far it is shrunk: no further than it
     // must be to stay on the panel through a whole turn.
@@ -46,7 +38,6 @@ public:
     float FitScale(const MeshTree& model) const;
 
 private:
-    void ShowSelected();
     void DrawModel();
     void DrawArrows();
 };

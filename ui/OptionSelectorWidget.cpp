@@ -1,24 +1,11 @@
 #include "ui/OptionSelectorWidget.h"
 
-#include "ui/ButtonWidget.h"
-#include "ui/LabelWidget.h"
-
-int StepSelection(int selected, int capacity, bool left, bool right) {
-    if (capacity < 1) return 0;
-    if (left) selected = (selected - 1 + capacity) % capacity;
-    if (right) selected = (selected + 1) % capacity;
-    return selected;
-}
-
 OptionSelectorWidget::OptionSelectorWidget(const char* caption, const char* image,
                                            ButtonWidget* left, ButtonWidget* right,
                                            LabelWidget* label, int newX, int newY, int newW,
                                            int newH, const float* baseColour, const float* textC,
                                            int newCapacity)
-    : leftArrow(left),
-      rightArrow(right),
-      valueLabel(label),
-      capacity(newCapacity > 0 ? newCapacity : 0) {
+    : SelectorWidget(left, right, label, newCapacity) {
     Init(caption, image, newX, newY, newW, newH, baseColour, textC, baseColour, false, false);
     options.resize(static_cast<std::size_t>(capacity));
 }
@@ -27,20 +14,11 @@ void OptionSelectorWidget::AddOption(const char* text) {
     if (count >= capacity) return;
     options[static_cast<std::size_t>(count)] = text ? text : "";
     ++count;
-    if (count == 1) ShowSelected();
-}
-
-void OptionSelectorWidget::ShowSelected() {
-    if (valueLabel && selectedIndex >= 0 && selectedIndex < capacity)
-        valueLabel->name = options[static_cast<std::size_t>(selectedIndex)];
+    if (count == 1) ShowSelected(options);
 }
 
 void OptionSelectorWidget::OnMouseUp(int, int) {
-    const bool left = leftArrow && leftArrow->hovered;
-    const bool right = rightArrow && rightArrow->hovered;
-    if (!left && !right) return;
-    selectedIndex = StepSelection(selectedIndex, capacity, left, right);
-    ShowSelected();
+    StepByArrows(options);
 }
 
 void OptionSelectorWidget::Draw() {

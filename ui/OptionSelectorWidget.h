@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/Widget.h"
+#include "ui/SelectorWidget.h"
 
-class ButtonWidget;
-class LabelWidget;
-
-class OptionSelectorWidget : public Widget {
+class OptionSelectorWidget : public SelectorWidget {
 public:
     OptionSelectorWidget(const char* caption, const char* image, ButtonWidget* leftArrow,
                          ButtonWidget* rightArrow, LabelWidget* valueLabel, int x, int y, int w,
@@ -24,18 +21,5 @@ public:
     void OnMouseLeave() override { hovered = false; }
     void Draw() override;
 
-    int selectedIndex = 0;
-    ButtonWidget* leftArrow = nullptr;
-    ButtonWidget* rightArrow = nullptr;
-    LabelWidget* valueLabel = nullptr;
     std::vector<std::string> options;
-    int capacity = 0;
-    int count = 0;
-
-private:
-    void ShowSelected();
 };
-
-// One step of a selector by its arrows' hover flags: left first, then right, each wrapping
-// around the capacity. Shared by both kinds of selector.
-int StepSelection(int selected, int capacity, bool left, bool right);

@@ -45,6 +45,19 @@ void Widget::PrintText(int fontIndex, float px, float py, const float rgb[3],
     if (menus) menus->PrintText2D(fontIndex, px, py, rgb, text);
 }
 
+void Widget::StepPulse(float& value, float& speed, float maximum, float floor) {
+    if (value > maximum) {
+        value = maximum;
+        speed = -speed;
+    }
+    if (value < floor) {
+        value = floor;
+        speed = -speed;
+    }
+    value += GetMenuDeltaTime() * speed;
+    for (int i = 0; i < 3; ++i) currentColour[i] = value / maximum * hoverColour[i];
+}
+
 void Widget::Draw() {
     if (!visible) return;
     DrawBodyQuad(0, 0, 0, currentColour);

@@ -57,6 +57,11 @@ protected:
     // The text in one of the menu system's fonts; nothing before the widget is on a menu.
     void PrintText(int fontIndex, float px, float py, const float rgb[3],
                    const std::string& text) const;
+    // One frame of a hover pulse: `value` sweeps between `floor` and `maximum` at `speed`
+    // units a second, turning at either end, and the current colour's red, green and blue
+    // become the hover colour's times value / maximum. The ends are checked before the step,
+    // so one step may carry the value past either of them.
+    void StepPulse(float& value, float& speed, float maximum, float floor);
 };
 
 // Copies four colour components; a null source leaves the target as it is.

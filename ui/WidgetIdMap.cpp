@@ -4,6 +4,7 @@
 
 void WidgetIdMap::Merge(const WidgetIdMap& other) {
     for (const auto& [menu, id] : other.ids) ids[menu] = id;
+    if (!menus) menus = other.menus;
 }
 
 int WidgetIdMap::GetId(const std::string& menuName) const {
@@ -12,7 +13,7 @@ int WidgetIdMap::GetId(const std::string& menuName) const {
 }
 
 bool WidgetIdMap::WasClicked(const std::string& menuName) const {
-    return WasClicked(menuName, menuSystem);
+    return menus && WasClicked(menuName, *menus);
 }
 
 bool WidgetIdMap::WasClicked(const std::string& menuName, const MenuSystem& menus) const {

@@ -134,16 +134,16 @@ TEST_F(AiFixture, AHitWhileDamagedOpensTheViewConeAndTheLancerFiresBack) {
     ai->SetStatus(1000, 100);
     ai->SetStatus(1000, 90);  // seen 100: no reaction
     EXPECT_EQ(ai->insight, 0);
-    EXPECT_FALSE(ai->GetKey(5));
+    EXPECT_FALSE(ai->GetKey(ControlKeys::SecondaryFire));
     ai->SetStatus(1000, 95);  // any change counts, a gain too
     EXPECT_EQ(ai->insight, 240);
-    EXPECT_TRUE(ai->GetKey(5));
+    EXPECT_TRUE(ai->GetKey(ControlKeys::SecondaryFire));
 
     auto easy = Make(aitest::kLancer, 0.25f);
     easy->hitPointsSeen = 50;
     easy->SetStatus(1000, 40);
     EXPECT_EQ(easy->insight, 240);
-    EXPECT_FALSE(easy->GetKey(5));
+    EXPECT_FALSE(easy->GetKey(ControlKeys::SecondaryFire));
 }
 
 // --- Sector heat and destinations -----------------------------------------------------------
@@ -548,10 +548,10 @@ TEST_P(SteerTest, TurnThrustAndBrake) {
     fallbackDraw = 500;  // no wobble
     ai->SteerTo(60.0f, 40.0f, 20.0f, 40.0f);
     EXPECT_EQ(ai->targetAngle, 180);
-    EXPECT_EQ(ai->GetKey(0), c.right);
-    EXPECT_EQ(ai->GetKey(1), c.left);
-    EXPECT_EQ(ai->GetKey(2), c.thrust);
-    EXPECT_EQ(ai->GetKey(3), c.brake);
+    EXPECT_EQ(ai->GetKey(ControlKeys::TurnRight), c.right);
+    EXPECT_EQ(ai->GetKey(ControlKeys::TurnLeft), c.left);
+    EXPECT_EQ(ai->GetKey(ControlKeys::Thrust), c.thrust);
+    EXPECT_EQ(ai->GetKey(ControlKeys::Brake), c.brake);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -586,11 +586,11 @@ TEST_F(AiFixture, PrimaryFiresOnlyStrictlyInsideTheRange) {
     fallbackDraw = 500;
     Place(player, 20.0f + 45.0f, 40.0f, 1.0f, 0.0f);
     ai->SteerTo(65.0f, 40.0f, 20.0f, 40.0f);
-    EXPECT_FALSE(ai->GetKey(4));
+    EXPECT_FALSE(ai->GetKey(ControlKeys::PrimaryFire));
     EXPECT_FALSE(ai->firing);
     Place(player, 20.0f + 44.9f, 40.0f, 1.0f, 0.0f);
     ai->SteerTo(64.9f, 40.0f, 20.0f, 40.0f);
-    EXPECT_TRUE(ai->GetKey(4));
+    EXPECT_TRUE(ai->GetKey(ControlKeys::PrimaryFire));
     EXPECT_TRUE(ai->firing);
 }
 
@@ -604,8 +604,8 @@ TEST_F(AiFixture, BackOffFlipsOnlyOnTheHarderSettings) {
         ai->SteerTo(60.0f, 40.0f, 20.0f, 40.0f);
         EXPECT_TRUE(ai->firing);
         EXPECT_EQ(ai->backOff, difficulty >= 0.5f) << difficulty;
-        EXPECT_EQ(ai->GetKey(2), difficulty < 0.5f);
-        EXPECT_EQ(ai->GetKey(3), difficulty >= 0.5f);
+        EXPECT_EQ(ai->GetKey(ControlKeys::Thrust), difficulty < 0.5f);
+        EXPECT_EQ(ai->GetKey(ControlKeys::Brake), difficulty >= 0.5f);
         draws.clear();
     }
 }
@@ -620,9 +620,9 @@ struct SecondaryCase {
     int fuel;
     float playerDx, playerDz;  // player one's offset from the driver
     bool aimed;                // heading in the aim cone around the target angle
-    bool key5Before;
+    bool secondaryBefore;
     std::vector<int> script;
-    bool key5After;
+    bool secondaryAfter;
     int drawsUsed;
 };
 void PrintTo(const SecondaryCase& c, std::ostream* os) {
@@ -639,14 +639,14 @@ TEST_P(SecondaryTest, RuleOfEachVehicle) {
     ai->fuelSeen = c.fuel;
     ai->heading = 180;
     ai->targetAngle = c.aimed ? 180 : 0;
-    ai->SetKey(4, true);
-    ai->SetKey(5, c.key5Before);
+    ai->SetKey(ControlKeys::PrimaryFire, true);
+    ai->SetKey(ControlKeys::SecondaryFire, c.secondaryBefore);
     draws.assign(c.script.begin(), c.script.end());
     ai->ApplySecondaryRule();
-    EXPECT_EQ(ai->GetKey(5), c.key5After);
+    EXPECT_EQ(ai->GetKey(ControlKeys::SecondaryFire), c.secondaryAfter);
     EXPECT_EQ(drawsTaken, c.drawsUsed);
-    const bool tankTookOver = std::string(c.vehicle) == aitest::kTank && c.key5After;
-    EXPECT_EQ(ai->GetKey(4), !tankTookOver);
+    const bool tankTookOver = std::string(c.vehicle) == aitest::kTank && c.secondaryAfter;
+    EXPECT_EQ(ai->GetKey(ControlKeys::PrimaryFire), !tankTookOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -776,11 +776,11 @@ TEST_F(AiFixture, TankNeverPressesItsSecondaryTwoFramesRunning) {
     for (int frame = 0; frame < 200; ++frame) {
         ai->Update();
         ai->SetStatus(300, 100);
-        const bool now = ai->GetKey(5);
+        const bool now = ai->GetKey(ControlKeys::SecondaryFire);
         EXPECT_FALSE(before && now) << frame;
         if (now) {
             ++presses;
-            EXPECT_FALSE(ai->GetKey(4)) << frame;
+            EXPECT_FALSE(ai->GetKey(ControlKeys::PrimaryFire)) << frame;
         }
         before = now;
     }
@@ -804,8 +804,8 @@ TEST_F(AiFixture, ManoeuvreTurnsOnTheSpotFor241Frames) {
     Script({0});  // wait 300: the counter exceeds it
     ai->Update();
     EXPECT_NE(ai->manoeuvre, 0);
-    EXPECT_TRUE(ai->GetKey(0));
-    EXPECT_FALSE(ai->GetKey(2));
+    EXPECT_TRUE(ai->GetKey(ControlKeys::TurnRight));
+    EXPECT_FALSE(ai->GetKey(ControlKeys::Thrust));
     for (int i = 1; i < 241; ++i) ai->Update();
     EXPECT_EQ(ai->manoeuvre, 0);
     EXPECT_EQ(ai->manoeuvreCounter, 0);

@@ -207,7 +207,7 @@ TEST_F(ApplicationTest, ResetGlobalsBringsBackTheProgramStart) {
     world.updateList.push_back(world.Adopt(std::move(player)));
     window.SetKeyPressed(true);
     window.SetMouseClicked(true);
-    inputState.keys[4] = 1;
+    inputState.keys[P1Primary] = 1;
     MissionStats.shotsFired = 4;
     fake.clock.AdvanceSeconds(1.0);
     frameTimer.Update();
@@ -218,7 +218,7 @@ TEST_F(ApplicationTest, ResetGlobalsBringsBackTheProgramStart) {
     EXPECT_EQ(world.GetPlayerOne(), nullptr);
     EXPECT_FALSE(window.WasKeyPressed());
     EXPECT_FALSE(window.WasMouseClicked());
-    EXPECT_EQ(inputState.keys[4], 0);
+    EXPECT_EQ(inputState.keys[P1Primary], 0);
     EXPECT_EQ(MissionStats.shotsFired, 0);
     EXPECT_EQ(frameTimer.GetDeltaTime(), 0.0f);
 }

@@ -27,13 +27,22 @@ TEST(Hud, GlyphCount) {
             << row.value << " of " << row.maximum;
 }
 
+// The name panels' left edges in a 1024-pixel window: player one's moves left by 8 pixels
+// for every two more characters and stops at the window's edge; player two's moves left the
+// same way from 905.
 TEST(Hud, TwoPlayerPanelsMoveWithTheNameLength) {
-    EXPECT_EQ(PlayerOnePanelX(12), 24);
-    EXPECT_EQ(PlayerOnePanelX(16), 104 - 12 * 8);
-    EXPECT_EQ(PlayerOnePanelX(17), 0);
-    EXPECT_EQ(PlayerOnePanelX(40), 0);
-    EXPECT_EQ(PlayerTwoPanelX(1024, 12), 905 - 11 * 8);
-    EXPECT_EQ(PlayerTwoPanelX(1024, 17), 905 - 14 * 8);
+    const struct {
+        int nameLength, playerOne, playerTwo;
+    } rows[] = {
+        {12, 24, 817},                // "Davavod Tank"
+        {13, 16, 809}, {16, 8, 801},  // "Diveroruz Lancer"
+        {17, 0, 793},                 // "Vavedodev Gremlin": player one's stops at the edge
+        {40, 0, 705},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(PlayerOnePanelX(row.nameLength), row.playerOne) << row.nameLength;
+        EXPECT_EQ(PlayerTwoPanelX(1024, row.nameLength), row.playerTwo) << row.nameLength;
+    }
 }
 
 void Fill(Vehicle& v, const std::string& name, int hitPoints, int maxHitPoints, int fuel,
@@ -66,14 +75,17 @@ TEST(Hud, OnePlayerRowsSitUnderTheScreenCentre) {
     state.playerOne = &p1;
     const std::vector<HudText> hud = LayOutHud(state);
 
-    const float c1 = 512.0f - 1024.0f / 6;
+    // In a 1024 x 768 window in full screen: the armour label 80 pixels left of the row's
+    // centre a sixth of the window left of the middle (341.33), the glyphs 16 pixels apart.
     const auto armour = WithText(hud, "Armor  :");
     ASSERT_EQ(armour.size(), 1u);
-    EXPECT_FLOAT_EQ(armour[0]->x, c1 - 80);
-    EXPECT_FLOAT_EQ(armour[0]->y, 768 - 42 + 25);
+    EXPECT_NEAR(armour[0]->x, 261.33f, 0.01f);
+    EXPECT_FLOAT_EQ(armour[0]->y, 751);
     const auto red = WithText(hud, kRight);
     ASSERT_EQ(red.size(), 5u);
-    EXPECT_FLOAT_EQ(red[4]->x, c1 - 5 + 64);
+    EXPECT_NEAR(red[0]->x, 336.33f, 0.01f);
+    EXPECT_NEAR(red[4]->x, 400.33f, 0.01f);
+    EXPECT_FLOAT_EQ(red[0]->y, 753);
     EXPECT_EQ(red[0]->font, 3);
     EXPECT_EQ(red[0]->g, 0.0f);
     // The glyph codes stay above 127 whatever the sign of char.
@@ -87,7 +99,7 @@ TEST(Hud, OnePlayerRowsSitUnderTheScreenCentre) {
     const std::vector<HudText> windowed = LayOutHud(state);
     const auto windowedArmour = WithText(windowed, "Armor  :");
     ASSERT_EQ(windowedArmour.size(), 1u);
-    EXPECT_FLOAT_EQ(windowedArmour[0]->y, 768 - 42);
+    EXPECT_FLOAT_EQ(windowedArmour[0]->y, 726);  // 25 pixels higher in a window
 }
 
 TEST(Hud, AssaultAndSurvivalCount) {
@@ -102,7 +114,8 @@ TEST(Hud, AssaultAndSurvivalCount) {
     const auto remaining = WithText(assault, "Remaining: 2");
     ASSERT_EQ(remaining.size(), 1u);
     EXPECT_EQ(remaining[0]->font, 2);
-    EXPECT_FLOAT_EQ(remaining[0]->x, 1024 - 192);
+    EXPECT_FLOAT_EQ(remaining[0]->x, 832);
+    EXPECT_FLOAT_EQ(remaining[0]->y, 693);
     state.gameMode = Survival;
     const std::vector<HudText> survival = LayOutHud(state);
     EXPECT_EQ(WithText(survival, "Destroyed: 3").size(), 1u);
@@ -124,7 +137,7 @@ TEST(Hud, VersusPanelsAndTags) {
     const auto one = WithText(hud, "Davavod Tank (player 1)");
     ASSERT_EQ(one.size(), 1u);
     EXPECT_FLOAT_EQ(one[0]->x, 24);
-    EXPECT_FLOAT_EQ(one[0]->y, 768 - 102);
+    EXPECT_FLOAT_EQ(one[0]->y, 666);
     ASSERT_EQ(WithText(hud, "Diveroruz Lancer (player 2)").size(), 1u);
     EXPECT_EQ(WithText(hud, kRight).size(), 15u);  // ten of armour, five of energy
     EXPECT_TRUE(WithText(hud, kLeft).empty());     // player two has nothing left

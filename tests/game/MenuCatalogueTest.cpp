@@ -1,12 +1,12 @@
-// The menu catalogue as data: what BuildIntroScreens and BuildMenus make, compared with the
-// game's own list of menus, buttons, fades, shared backgrounds, popups and widget ids; and
-// the front end walked with the mouse through the real menus.
+// The menu catalogue as a player meets it: what BuildIntroScreens and BuildMenus make, with
+// every button clicked where it stands, every move of the screens watched frame by frame,
+// every menu drawn; the popups and widget ids the game flow reads; and the front end walked
+// with the mouse through the real menus.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/Window.h"
@@ -16,13 +16,11 @@
 #include "game/MenuCatalogue.h"
 #include "game/MenuLinks.h"
 #include "game/MenuNames.h"
-#include "game/MenuStyle.h"
 #include "game/Results.h"
 #include "game/WidgetIds.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/app/TempDir.h"
 #include "ui/ButtonWidget.h"
-#include "ui/FadeTransitionWidget.h"
 #include "ui/LabelWidget.h"
 #include "ui/LoadingScreenWidget.h"
 #include "ui/MenuCanvas.h"
@@ -76,17 +74,15 @@ protected:
         return nullptr;
     }
 
-    static bool HasFadeTo(const std::string& menu, const std::string& target) {
-        for (const MenuSystem::WidgetNode& node : MenuNamed(menu).transitions)
-            if (node.target && node.target->name == target) return true;
-        return false;
-    }
-
-    // Mouse messages as the window sends them, then frames until any fade has run out.
-    void Click(int x, int y) {
+    // Mouse messages as the window sends them for a click.
+    static void Press(int x, int y) {
         menuSystem.HandleMouse(platform::WM_MOUSEMOVE, x, y);
         menuSystem.HandleMouse(platform::WM_LBUTTONDOWN, x, y);
         menuSystem.HandleMouse(platform::WM_LBUTTONUP, x, y);
+    }
+    // A click, then frames until any fade has run out.
+    void Click(int x, int y) {
+        Press(x, y);
         Frames(1);
         while (menuSystem.IsTransitioning()) Frames(1);
     }
@@ -100,18 +96,75 @@ protected:
         for (int i = 0; i < count; ++i) menuSystem.Draw();
     }
 
+    // What frames of 1/60 s show until no fade runs (two seconds at most): the alpha of the
+    // last visible plain quad over the whole window in each frame (-1 where none is), whether
+    // every such quad was black, and the menu shown at the end.
+    struct Shown {
+        std::vector<float> coverAlpha;
+        bool coversBlack = true;
+        std::string endsOn;
+    };
+    Shown Watch() {
+        Shown shown;
+        for (int frame = 0; frame < 120; ++frame) {
+            canvas.Clear();
+            Frames(1);
+            float alpha = -1.0f;
+            for (const RecordingCanvas::Call& call : canvas.Of(RecordingCanvas::Kind::Quad)) {
+                // An untextured quad over the whole window that shows at all.
+                if (call.quad.texture != 0 || call.quad.colour[3] <= 0.0f ||
+                    !CoversWindow(call.quad))
+                    continue;
+                alpha = call.quad.colour[3];
+                shown.coversBlack = shown.coversBlack && call.quad.colour[0] == 0 &&
+                                    call.quad.colour[1] == 0 && call.quad.colour[2] == 0;
+            }
+            shown.coverAlpha.push_back(alpha);
+            if (!menuSystem.IsTransitioning()) break;
+        }
+        shown.endsOn = menuSystem.GetCurrentMenuName();
+        return shown;
+    }
+    static bool CoversWindow(const CanvasQuad& quad) {
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const CanvasVertex& corner : quad.corners) {
+            left = std::min(left, corner.x);
+            top = std::min(top, corner.y);
+            right = std::max(right, corner.x);
+            bottom = std::max(bottom, corner.y);
+        }
+        return left <= 0 && top <= 0 && right >= 1024 && bottom >= 768;
+    }
+    // The screen went black over 0.4 s and the new menu came out of black over 0.4 s: the
+    // cover is opaque halfway and passes half-dark on either side, except beside the loading
+    // screens, which are black themselves.
+    static void ExpectABlackFade(const Shown& shown, const std::string& from,
+                                 const std::string& to) {
+        auto black = [](const std::string& menu) {
+            return menu == mn::kLoadingScreen || menu == mn::kUnloadingScreen;
+        };
+        auto halfDark = [](float alpha) { return alpha > 0.4f && alpha < 0.6f; };
+        const std::vector<float>& cover = shown.coverAlpha;
+        EXPECT_TRUE(shown.coversBlack);
+        ASSERT_GE(cover.size(), 46u);
+        EXPECT_LE(cover.size(), 52u);
+        EXPECT_GE(*std::max_element(cover.begin() + 22, cover.begin() + 27), 0.999f);
+        if (!black(from)) EXPECT_TRUE(std::any_of(cover.begin(), cover.begin() + 22, halfDark));
+        if (!black(to)) EXPECT_TRUE(std::any_of(cover.begin() + 27, cover.end(), halfDark));
+    }
+
     platform::FakePlatform fake;
     WorkingDirectory buildTree{BRASK_BUILD_DIR};
     RecordingCanvas canvas;
 };
 
 // Every button of the catalogue: where it stands, what it says, where it leads, and whether
-// the way there goes through a black fade.
+// the way there goes through a black fade. Every way out of a level fades.
 struct Way {
     const char* menu;
     const char* caption;
     const char* target;
-    bool fade;
+    bool fades;
 };
 
 const Way kWays[] = {
@@ -155,14 +208,14 @@ const Way kWays[] = {
     {mn::kSelectionVersus, "Return ", mn::kMainMenu, true},
     {mn::kSelectionSurvival, "To Battle!", mn::kLoadingScreen, true},
     {mn::kSelectionSurvival, "Return ", mn::kMainMenu, true},
-    {mn::kWinDisplay, "Next Level", mn::kUnloadingScreen, false},
-    {mn::kBattleWinDisplay, "Replay Level", mn::kUnloadingScreen, false},
-    {mn::kLoseDisplay, "Replay Level", mn::kUnloadingScreen, false},
-    {mn::kDrawDisplay, "Replay Level", mn::kUnloadingScreen, false},
-    {mn::kP1Win, "Replay Level", mn::kUnloadingScreen, false},
-    {mn::kP2Win, "Replay Level", mn::kUnloadingScreen, false},
-    {mn::kInGameMenu, "Restart Level", mn::kUnloadingScreen, false},
-    {mn::kInGameMenu, "Return to Menu ", mn::kUnloadingScreen, false},
+    {mn::kWinDisplay, "Next Level", mn::kUnloadingScreen, true},
+    {mn::kBattleWinDisplay, "Replay Level", mn::kUnloadingScreen, true},
+    {mn::kLoseDisplay, "Replay Level", mn::kUnloadingScreen, true},
+    {mn::kDrawDisplay, "Replay Level", mn::kUnloadingScreen, true},
+    {mn::kP1Win, "Replay Level", mn::kUnloadingScreen, true},
+    {mn::kP2Win, "Replay Level", mn::kUnloadingScreen, true},
+    {mn::kInGameMenu, "Restart Level", mn::kUnloadingScreen, true},
+    {mn::kInGameMenu, "Return to Menu ", mn::kUnloadingScreen, true},
     {mn::kInGameMenu, "Exit Game", mn::kExit, false},
 };
 
@@ -174,12 +227,14 @@ const char* const kResultPopups[] = {mn::kWinDisplay,  mn::kBattleWinDisplay, mn
 std::vector<Way> AllWays() {
     std::vector<Way> ways(std::begin(kWays), std::end(kWays));
     for (const char* popup : kResultPopups) {
-        ways.push_back({popup, "Return to Menu ", mn::kUnloadingScreen, false});
+        ways.push_back({popup, "Return to Menu ", mn::kUnloadingScreen, true});
         ways.push_back({popup, "Exit Game", mn::kExit, false});
     }
     return ways;
 }
 
+// Each button clicked where it stands, on its menu or on its popup over the level screen:
+// what the screen shows until it settles.
 TEST_F(MenuCatalogueTest, EveryButtonLeadsWhereTheCatalogueSaysThroughAFadeOrAtOnce) {
     const std::vector<Way> ways = AllWays();
     // No captioned button is left out of the list (the selectors' arrows have no caption).
@@ -193,15 +248,29 @@ TEST_F(MenuCatalogueTest, EveryButtonLeadsWhereTheCatalogueSaysThroughAFadeOrAtO
         }
     for (const Way& way : ways) {
         SCOPED_TRACE(std::string(way.menu) + " \"" + way.caption + "\"");
+        const bool popup = menuSystem.IsChildMenu(mn::kLevelScreen, way.menu);
+        menuSystem.SetCurrentMenu(popup ? mn::kLevelScreen : way.menu);
+        if (popup) menuSystem.SetPopupMenu(way.menu, true);
+        window.SetRunning(true);
         const MenuSystem::WidgetNode* node = Button(way.menu, way.caption);
         ASSERT_NE(node, nullptr);
-        ASSERT_NE(node->target, nullptr);
-        EXPECT_EQ(node->target->name, way.target);
-        // The popups of the level screen fade through the level screen's own pair.
-        const bool popup = menuSystem.IsChildMenu(mn::kLevelScreen, way.menu);
-        if (!popup) {
-            EXPECT_EQ(HasFadeTo(way.menu, way.target), way.fade);
+        const std::string before = menuSystem.GetCurrentMenuName();
+        Press(node->widget->x, node->widget->y);
+        const Shown shown = Watch();
+        if (std::string(way.target) == mn::kExit) {
+            // The run ends where it stands: no fade, no menu called "EXIT".
+            EXPECT_FALSE(window.IsRunning());
+            EXPECT_EQ(shown.endsOn, before);
+            continue;
         }
+        EXPECT_TRUE(window.IsRunning());
+        EXPECT_EQ(shown.endsOn, way.target);
+        if (way.fades) {
+            ExpectABlackFade(shown, before, way.target);
+        } else {
+            EXPECT_EQ(shown.coverAlpha.size(), 1u) << "a switch at once takes no frame";
+        }
+        menuSystem.SetPopupMenu("", false);
     }
 }
 
@@ -211,90 +280,92 @@ TEST_F(MenuCatalogueTest, ThirtySixMenusInTheirFinalShape) {
     std::size_t fades = 0;
     for (const Menu& menu : menuSystem.GetMenus()) fades += menu.transitions.size();
     EXPECT_EQ(fades, 2u * (26 + 2));
-    EXPECT_TRUE(HasFadeTo(mn::kMenuLoading, mn::kMainMenu));
-    EXPECT_TRUE(HasFadeTo(mn::kLevelScreen, mn::kUnloadingScreen));
-    EXPECT_TRUE(HasFadeTo(mn::kUnloadingScreen, mn::kLoadingScreen));
-    EXPECT_FALSE(HasFadeTo(mn::kMainMenu, mn::kSinglePlayerOptions));
     // The menu that the exit buttons name stays empty.
     EXPECT_TRUE(MenuNamed(mn::kExit).widgets.empty());
 }
 
-TEST_F(MenuCatalogueTest, EveryFadeIsBlackBetweenTheListedPairs) {
-    // Each pair fades both ways.
-    const std::set<std::pair<std::string, std::string>> pairs = {
-        {mn::kIntro, mn::kTeamIntro},
-        {mn::kTeamIntro, mn::kMenuLoading},
-        {mn::kMenuLoading, mn::kMainMenu},
-        {mn::kMainMenu, mn::kCredits},
-        {mn::kMainMenu, mn::kOptions},
-        {mn::kSinglePlayerOptions, mn::kSelectionStory},
-        {mn::kSinglePlayerOptions, mn::kSelectionBattle},
-        {mn::kSinglePlayerOptions, mn::kSelectionAssault},
-        {mn::kSinglePlayerOptions, mn::kSelectionSurvival},
-        {mn::kMultiPlayerOptions, mn::kSelectionVersus},
-        {mn::kLoadingScreen, mn::kLevelScreen},
-        {mn::kLevelScreen, mn::kUnloadingScreen},
-        {mn::kUnloadingScreen, mn::kLoadingScreen},
-    };
-    std::set<std::pair<std::string, std::string>> expected;
-    for (const auto& [one, other] : pairs) {
-        expected.insert({one, other});
-        expected.insert({other, one});
-    }
-    // Every selection menu to and from the main menu, the loading and the unloading screen.
-    for (const char* selection : {mn::kSelectionStory, mn::kSelectionBattle, mn::kSelectionVersus,
-                                  mn::kSelectionAssault, mn::kSelectionSurvival})
-        for (const char* other : {mn::kMainMenu, mn::kLoadingScreen, mn::kUnloadingScreen}) {
-            expected.insert({selection, other});
-            expected.insert({other, selection});
-        }
+// The moves that the game makes without a button, as it makes them: the intro's screens
+// move on by the screen flow's call, a loading screen by its last step to the target that the
+// level start or leave gave it. Each goes through the black fade.
+struct FlowMove {
+    const char* from;
+    const char* to;
+    bool loadingScreen;
+};
 
-    std::set<std::pair<std::string, std::string>> built;
-    for (const Menu& menu : menuSystem.GetMenus())
-        for (const MenuSystem::WidgetNode& node : menu.transitions) {
-            ASSERT_NE(node.target, nullptr) << menu.name;
-            built.insert({menu.name, node.target->name});
-            const auto* fade = dynamic_cast<const FadeTransitionWidget*>(node.widget.get());
-            ASSERT_NE(fade, nullptr) << menu.name;
-            SCOPED_TRACE(menu.name + " to " + node.target->name);
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(fade->textColour[i], 0.0f) << "black";
-            EXPECT_FLOAT_EQ(fade->speed, menus::kFadeSpeed);
-        }
-    EXPECT_EQ(built, expected);
+const FlowMove kFlowMoves[] = {
+    {mn::kIntro, mn::kTeamIntro, false},
+    {mn::kTeamIntro, mn::kMenuLoading, false},
+    {mn::kMenuLoading, mn::kMainMenu, false},
+    {mn::kLoadingScreen, mn::kLevelScreen, true},
+    {mn::kUnloadingScreen, mn::kSelectionStory, true},
+    {mn::kUnloadingScreen, mn::kSelectionBattle, true},
+    {mn::kUnloadingScreen, mn::kSelectionVersus, true},
+    {mn::kUnloadingScreen, mn::kSelectionAssault, true},
+    {mn::kUnloadingScreen, mn::kSelectionSurvival, true},
+    {mn::kUnloadingScreen, mn::kLoadingScreen, true},
+};
+
+TEST_F(MenuCatalogueTest, TheIntroAndTheLevelCycleMoveOnThroughABlackFade) {
+    for (const FlowMove& move : kFlowMoves) {
+        SCOPED_TRACE(std::string(move.from) + " to " + move.to);
+        menuSystem.SetCurrentMenu(move.from);
+        if (move.loadingScreen)
+            menuSystem.SetCurrentMenuTarget(move.to);
+        else
+            menuSystem.GoToMenu(move.to);
+        const Shown shown = Watch();
+        EXPECT_EQ(shown.endsOn, move.to);
+        ExpectABlackFade(shown, move.from, move.to);
+    }
 }
 
-TEST_F(MenuCatalogueTest, FifteenMenusDrawTheScrollingStarsAndTheIntroTheBlack) {
-    const Menu& stars = MenuNamed(mn::kStarsBackground);
-    const Menu& black = MenuNamed(mn::kBlackBackground);
-    std::set<std::string> starry, dark;
-    for (const Menu& menu : menuSystem.GetMenus()) {
-        if (menu.sharedWidgets == &stars.widgets) starry.insert(menu.name);
-        if (menu.sharedWidgets == &black.widgets) dark.insert(menu.name);
+// Every menu that a player reaches from the main menu by its buttons, before a level starts,
+// draws the stars beneath its own widgets, scrolling slowly and diagonally; the intro's three
+// screens draw the black backdrop; no other menu draws either.
+TEST_F(MenuCatalogueTest, TheFrontEndDrawsTheScrollingStarsAndTheIntroTheBlack) {
+    std::set<std::string> reached = {mn::kMainMenu};
+    std::vector<std::string> toVisit = {mn::kMainMenu};
+    while (!toVisit.empty()) {
+        const std::string name = toVisit.back();
+        toVisit.pop_back();
+        for (const MenuSystem::WidgetNode& node : MenuNamed(name).widgets) {
+            if (node.widget->type != kButtonWidget || !node.target) continue;
+            const std::string& target = node.target->name;
+            if (target == mn::kLoadingScreen || target == mn::kExit) continue;
+            if (reached.insert(target).second) toVisit.push_back(target);
+        }
     }
-    const std::set<std::string> expectedStars = {mn::kMainMenu,
-                                                 mn::kSinglePlayerOptions,
-                                                 mn::kMultiPlayerOptions,
-                                                 mn::kOptions,
-                                                 mn::kCredits,
-                                                 mn::kBackstory1,
-                                                 mn::kBackstory2,
-                                                 mn::kBackstory3,
-                                                 mn::kBackstory4,
-                                                 mn::kBackstory5,
-                                                 mn::kSelectionStory,
-                                                 mn::kSelectionBattle,
-                                                 mn::kSelectionVersus,
-                                                 mn::kSelectionAssault,
-                                                 mn::kSelectionSurvival};
-    EXPECT_EQ(starry, expectedStars);
-    EXPECT_EQ(dark, (std::set<std::string>{mn::kIntro, mn::kTeamIntro, mn::kMenuLoading}));
-    const auto* picture = dynamic_cast<const LabelWidget*>(stars.widgets.at(0).widget.get());
-    ASSERT_NE(picture, nullptr);
-    // Diagonally and slowly.
-    EXPECT_EQ(picture->scrollDx, 1.0f);
-    EXPECT_EQ(picture->scrollDy, 1.0f);
-    EXPECT_FLOAT_EQ(picture->scrollSpeed, 0.1f);
-    EXPECT_EQ(menuSystem.GetCurrentMenuName(), mn::kIntro);
+    EXPECT_EQ(reached.size(), 15u);
+    const std::set<std::string> intro = {mn::kIntro, mn::kTeamIntro, mn::kMenuLoading};
+    const unsigned stars = canvas.textures.at("./RESOURCES/Art/Textures/UI/Backgrounds/Stars.jpg");
+    const unsigned black = canvas.textures.at("./RESOURCES/Art/Textures/UI/Backgrounds/black.jpg");
+    const std::set<std::string> holders = {mn::kStarsBackground, mn::kBlackBackground, mn::kExit};
+    for (const Menu& menu : menuSystem.GetMenus()) {
+        if (holders.count(menu.name)) continue;  // never shown themselves
+        SCOPED_TRACE(menu.name);
+        menuSystem.SetCurrentMenu(menu.name);
+        canvas.Clear();
+        Frames(1);
+        const auto quads = canvas.Of(RecordingCanvas::Kind::Quad);
+        const unsigned first = quads.empty() ? 0 : quads.front().quad.texture;
+        const bool fullWindow = !quads.empty() && CoversWindow(quads.front().quad);
+        EXPECT_EQ(first == stars && fullWindow, reached.count(menu.name) == 1);
+        EXPECT_EQ(first == black && fullWindow, intro.count(menu.name) == 1);
+        if (first != stars) continue;
+        // The stars' texture moves along the diagonal from frame to frame.
+        std::vector<float> offsets;
+        for (int frame = 0; frame < 2; ++frame) {
+            canvas.Clear();
+            Frames(1);
+            const auto moves = canvas.Of(RecordingCanvas::Kind::TextureOffset);
+            ASSERT_FALSE(moves.empty());
+            EXPECT_FLOAT_EQ(moves.front().x, moves.front().y);
+            offsets.push_back(moves.front().x);
+        }
+        EXPECT_GT(offsets[1], offsets[0]);
+        EXPECT_LT(offsets[1] - offsets[0], 0.01f);
+    }
 }
 
 TEST_F(MenuCatalogueTest, PopupsAreTheChildrenOfTheirMenusInOrder) {

@@ -76,26 +76,53 @@ TEST_F(MenuTest, ARunningFadeSwallowsEveryClick) {
     EXPECT_FALSE(menus.FindWidget(other)->hovered);
 }
 
-TEST_F(MenuTest, OnTheLevelScreenOnlyThePopupHearsTheMouse) {
-    const int hud = Button("LEVEL_SCREEN", "Hud", 512, 300);
-    const int restart = Button("IN_GAME_MENU", "Restart Level", 512, 300);
-    const int back = Button("MAIN_MENU", "Back", 512, 300);
+// Over the menu the game names, an open popup takes the mouse; over any other menu a popup
+// is only shown and the menu beneath hears the mouse.
+TEST_F(MenuTest, OnlyOverTheNamedMenuDoesAPopupTakeTheMouse) {
+    const int scene = Button("ARENA", "Scene", 512, 300);
+    const int resume = Button("PAUSE", "Resume", 512, 300);
+    const int back = Button("LOBBY", "Back", 512, 300);
     const int help = Button("HELP", "Help", 512, 300);
-    menus.AddChildMenu("LEVEL_SCREEN", "IN_GAME_MENU");
-    menus.AddChildMenu("MAIN_MENU", "HELP");
+    menus.AddChildMenu("ARENA", "PAUSE");
+    menus.AddChildMenu("LOBBY", "HELP");
+    menus.SetPopupTakesMouseOn("ARENA");
 
-    menus.SetCurrentMenu("LEVEL_SCREEN");
-    menus.SetPopupMenu("IN_GAME_MENU", true);
+    menus.SetCurrentMenu("ARENA");
+    menus.SetPopupMenu("PAUSE", true);
     Click(512, 300);
-    EXPECT_TRUE(menus.IsLastReleased(restart));
-    EXPECT_FALSE(menus.FindWidget(hud)->hovered);
+    EXPECT_TRUE(menus.IsLastReleased(resume));
+    EXPECT_FALSE(menus.FindWidget(scene)->hovered);
 
-    // Elsewhere the popup is drawn but the menu beneath reacts.
-    menus.SetCurrentMenu("MAIN_MENU");
+    menus.SetCurrentMenu("LOBBY");
     menus.SetPopupMenu("HELP", true);
     Click(512, 300);
     EXPECT_TRUE(menus.IsLastReleased(back));
     EXPECT_FALSE(menus.FindWidget(help)->hovered);
+}
+
+// The menus give no name of their own a meaning: until the game names them, a popup takes
+// the mouse nowhere and a button to any menu leads there. Forgetting every menu forgets the
+// names too.
+TEST_F(MenuTest, NoMenuOrTargetIsSpecialUntilNamed) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named, then everything deleted" : "never named");
+        if (named) {
+            menus.SetPopupTakesMouseOn("LEVEL_SCREEN");
+            menus.SetExitTarget("EXIT");
+            menus.DeleteAll();
+        }
+        const int scene = Button("LEVEL_SCREEN", "Quit", 512, 300, "EXIT");
+        Button("IN_GAME_MENU", "Restart", 512, 300);
+        menus.AddChildMenu("LEVEL_SCREEN", "IN_GAME_MENU");
+        menus.SetCurrentMenu("LEVEL_SCREEN");
+        menus.SetPopupMenu("IN_GAME_MENU", true);
+        window.SetRunning(true);
+        Click(512, 300);
+        EXPECT_TRUE(menus.IsLastReleased(scene));
+        EXPECT_TRUE(window.IsRunning());
+        EXPECT_EQ(menus.GetCurrentMenuName(), "EXIT");
+        menus.DeleteAll();
+    }
 }
 
 // Only moves and the left button reach the widgets; any other message is not a click.
@@ -127,13 +154,16 @@ TEST_F(MenuTest, AFadeLeadsOnlyToItsOwnMenu) {
     EXPECT_EQ(menus.GetCurrentMenuName(), "CREDITS");
 }
 
-TEST_F(MenuTest, AnExitButtonEndsTheRunInsteadOfSwitching) {
-    Button("MAIN_MENU", "Exit", 512, 300, "EXIT");
-    menus.SetCurrentMenu("MAIN_MENU");
+TEST_F(MenuTest, AButtonToTheExitTargetEndsTheRunInsteadOfSwitching) {
+    Button("LOBBY", "Quit", 512, 300, "QUIT");
+    menus.AddTransition("LOBBY", "QUIT", kBlack, 0.05f);
+    menus.SetExitTarget("QUIT");
+    menus.SetCurrentMenu("LOBBY");
     ASSERT_TRUE(window.IsRunning());
     Click(512, 300);
     EXPECT_FALSE(window.IsRunning());
-    EXPECT_EQ(menus.GetCurrentMenuName(), "MAIN_MENU");
+    EXPECT_FALSE(menus.IsTransitioning());
+    EXPECT_EQ(menus.GetCurrentMenuName(), "LOBBY");
 }
 
 TEST_F(MenuTest, AnImmediateSwitchEntersTheNewMenusButtonAndTheOldWalkGoesOn) {

@@ -44,6 +44,33 @@ TEST_F(MenuTest, MergingKeepsTheLastIdPerMenuAndAskingAddsNothing) {
     EXPECT_FALSE(start.WasClicked("MAIN_MENU", menus));
 }
 
+// Unasked, a map answers from the menu system that gave its ids: a release there counts, a
+// release of the same id in another menu system does not.
+TEST_F(MenuTest, AMapAsksTheMenuSystemThatGaveItsIds) {
+    WidgetIdMap replay;
+    EXPECT_FALSE(replay.WasClicked("M"));  // from no menu system yet
+    replay.Merge(menus.CreateWidget(kButtonWidget, "Replay", nullptr, 0, "", "M", "", 512, 300, 180,
+                                    50, kWhite, kBlack, kYellow, false, false, 0));
+    const int other = Button("M", "Other", 512, 500);
+    menus.SetCurrentMenu("M");
+    Click(512, 300);
+    EXPECT_TRUE(replay.WasClicked("M"));
+
+    MenuSystem elsewhere;
+    const int twin = elsewhere
+                         .CreateWidget(kButtonWidget, "Twin", nullptr, 0, "", "M", "", 100, 100,
+                                       180, 50, kWhite, kBlack, kYellow, false, false, 0)
+                         .GetId("M");
+    ASSERT_EQ(twin, replay.GetId("M"));
+    elsewhere.SetCurrentMenu("M");
+    Click(512, 500);
+    elsewhere.HandleMouse(platform::WM_MOUSEMOVE, 100, 100);
+    elsewhere.HandleMouse(platform::WM_LBUTTONUP, 100, 100);
+    ASSERT_TRUE(elsewhere.IsLastReleased(twin));
+    ASSERT_TRUE(menus.IsLastReleased(other));
+    EXPECT_FALSE(replay.WasClicked("M"));
+}
+
 TEST_F(MenuTest, ASelectorsArrowReleaseLeavesTheSelectorAsLastReleased) {
     const WidgetIdMap selector = menus.CreateSelector(
         kOptionSelectorWidget, "Level Select", "", "l.bmp", "r.bmp", "VERSUS", 512, 400, 450, 50,
