@@ -149,8 +149,12 @@ protected:
         ASSERT_GE(cover.size(), 46u);
         EXPECT_LE(cover.size(), 52u);
         EXPECT_GE(*std::max_element(cover.begin() + 22, cover.begin() + 27), 0.999f);
-        if (!black(from)) EXPECT_TRUE(std::any_of(cover.begin(), cover.begin() + 22, halfDark));
-        if (!black(to)) EXPECT_TRUE(std::any_of(cover.begin() + 27, cover.end(), halfDark));
+        if (!black(from)) {
+            EXPECT_TRUE(std::any_of(cover.begin(), cover.begin() + 22, halfDark));
+        }
+        if (!black(to)) {
+            EXPECT_TRUE(std::any_of(cover.begin() + 27, cover.end(), halfDark));
+        }
     }
 
     platform::FakePlatform fake;
