@@ -177,7 +177,20 @@ TEST(ContentStampTest, NamesTheFileByAnyPathAndChangesWhenItIsReplaced) {
     ASSERT_TRUE(platform::StampContentFile(file.string(), replaced));
     EXPECT_NE(replaced, exact);
     EXPECT_EQ(replaced.size, exact.size);
-    EXPECT_EQ(replaced.changed, std::filesystem::last_write_time(file));
+    EXPECT_EQ(replaced.modified, std::filesystem::last_write_time(file));
+
+    // Rewritten in place at the same size and given back its write time: only the change
+    // time tells.
+    WaitForTheNextTick(dir.path);
+    const auto writeTime = std::filesystem::last_write_time(file);
+    dir.Write("Folder/Script.cfg", "six");
+    std::filesystem::last_write_time(file, writeTime);
+    platform::ContentStamp rewritten;
+    ASSERT_TRUE(platform::StampContentFile(file.string(), rewritten));
+    EXPECT_NE(rewritten, replaced);
+    EXPECT_EQ(rewritten.file, replaced.file);
+    EXPECT_EQ(rewritten.modified, replaced.modified);
+    EXPECT_GT(rewritten.changed, replaced.changed);
 
     platform::ContentStamp none;
     EXPECT_FALSE(platform::StampContentFile((dir.path / "Folder").string(), none));
