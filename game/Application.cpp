@@ -17,7 +17,6 @@
 #include "game/WindowProc.h"
 #include "particles/Particle.h"
 #include "particles/ParticleCanvas.h"
-#include "particles/ParticleFileCache.h"
 #include "physics/Physics.h"
 #include "render/GraphicsSystem.h"
 #include "ui/GameFonts.h"
@@ -172,8 +171,6 @@ void Application::DrawPlanarShadows() {
 
 void Application::UpdateEntities() {
     if (!IsLevelFrame()) return;
-    // The shots of this pass start their effects from files stamped once in it.
-    const particlefiles::StampsHeldForFrame stamps;
     for (entityCursor = world.updateList.begin(); entityCursor != world.updateList.end();
          ++entityCursor) {
         currentEntity = *entityCursor;

@@ -1,6 +1,5 @@
 #include "particles/ParticleFileCache.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,49 +10,17 @@
 
 #include "app/FileLoader.h"
 #include "platform/ContentLimits.h"
-#include "platform/ContentWatch.h"
 #include "platform/Files.h"
 
 namespace particlefiles {
 namespace {
 
-// The hold of the frame being played, counting from 1; 0 while no frame holds the stamps.
-std::uint64_t heldFrame = 0;
-std::uint64_t framesHeld = 0;
-int holds = 0;
-
 template <typename Parsed>
 struct Kept {
+    // Taken just before the file was read.
     platform::ContentStamp stamp;
     Parsed parsed;
-    // The hold in which the file was last found as it was kept; 0 for none.
-    std::uint64_t matchedIn = 0;
-    // Stamped in a hold while the watch heard of its changes, and the changes the watch had
-    // heard of then: while they are all it has heard of, the file is as it was stamped.
-    bool watched = false;
-    std::uint64_t changesAtStamp = 0;
-    // The watch could not be sure to hear of its changes: it is stamped every hold, and not
-    // offered to the watch again while it stays as it was.
-    bool unwatched = false;
 };
-
-platform::ContentWatch& Watch() {
-    static platform::ContentWatch watch;
-    return watch;
-}
-
-// The watch is asked once a hold, at the hold's first stamp; a change heard of after that
-// shows from the next hold on, as a change after a stamp always has.
-std::uint64_t changesOfHold = 0;
-std::uint64_t changesAskedIn = 0;
-
-std::uint64_t ChangesOfHold() {
-    if (changesAskedIn != heldFrame) {
-        changesOfHold = Watch().Changes();
-        changesAskedIn = heldFrame;
-    }
-    return changesOfHold;
-}
 
 using SharedScript = std::shared_ptr<const ScriptFile>;
 
@@ -102,69 +69,42 @@ ByName<bool>& SmokeSwitches() {
     return switches;
 }
 
-// A file changed this recently may change again within the same tick of the file system's
-// clock, which its stamp could not tell: it is read anew each time until it has settled.
-constexpr std::chrono::seconds kSettled{2};
+std::chrono::nanoseconds settleTime = kSettleTime;
 
 bool Settled(const platform::ContentStamp& stamp) {
-    return std::filesystem::file_time_type::clock::now() - stamp.changed >= kSettled;
+    return std::filesystem::file_time_type::clock::now() - stamp.changed >= settleTime;
 }
 
-// Reads `file` unless what is kept for `key` came from the settled file it names now, and
-// keeps what `parse` makes of a settled file; nullptr when the file cannot be read (what was
-// kept is forgotten then, so the next request tries again). What comes back stays valid
-// until the next request.
+// What was kept for `key` when the file it names has the stamp it had when it was read;
+// otherwise the file read anew, and kept when it has settled. nullptr when the file cannot
+// be read (what was kept is forgotten then, so the next load tries again). What comes back
+// stays valid until the next request.
 template <typename Key, typename Parsed, typename Hash, typename Equal, typename Lookup,
           typename Parse>
 const Parsed* Fetch(std::unordered_map<Key, Kept<Parsed>, Hash, Equal>& kept, const Lookup& key,
                     std::string_view file, std::size_t maxBytes, Parse parse) {
-    auto found = kept.find(key);
-    if (heldFrame != 0 && found != kept.end()) {
-        Kept<Parsed>& known = found->second;
-        if (known.matchedIn != heldFrame && known.watched &&
-            known.changesAtStamp == ChangesOfHold())
-            known.matchedIn = heldFrame;
-        if (known.matchedIn == heldFrame) return &known.parsed;
-    }
-    // Watched before it is stamped: a change made after the stamp is heard of.
-    const bool offered = heldFrame != 0 && (found == kept.end() || !found->second.unwatched);
-    const bool watched = offered && Watch().Watch(file);
-    const std::uint64_t changes = watched ? ChangesOfHold() : 0;
+    // Stamped before it is read: a change made while it is read shows at the next load.
     platform::ContentStamp stamp;
-    const bool stamped = platform::StampContentFile(file, stamp) && Settled(stamp);
-    if (stamped && found != kept.end() && found->second.stamp == stamp) {
-        Kept<Parsed>& known = found->second;
-        known.matchedIn = heldFrame;
-        // Outside a hold the watch is not asked: what it vouched for in a hold still holds,
-        // as the file is still as it was then (a level's loading does not cost its first
-        // frame a stamp of every file).
-        if (heldFrame != 0) {
-            known.watched = watched;
-            known.changesAtStamp = changes;
-            known.unwatched = known.unwatched || (offered && !watched);
-        }
-        return &known.parsed;
+    const bool stamped = platform::StampContentFile(file, stamp);
+    auto found = kept.find(key);
+    if (found != kept.end()) {
+        if (stamped && found->second.stamp == stamp) return &found->second.parsed;
+        kept.erase(found);
     }
-    if (found != kept.end()) kept.erase(found);
     std::istringstream in;
     if (!platform::OpenContentText(file, maxBytes, in)) return nullptr;
     static Parsed fresh;
     fresh = Parsed{};
     parse(in, fresh);
-    if (!stamped) return &fresh;
-    return &kept.insert_or_assign(Key(key), Kept<Parsed>{stamp, std::move(fresh), heldFrame,
-                                                         watched, changes, offered && !watched})
+    if (!stamped || !Settled(stamp)) return &fresh;
+    return &kept.insert_or_assign(Key(key), Kept<Parsed>{stamp, std::move(fresh)})
                 .first->second.parsed;
 }
 
 }  // namespace
 
-StampsHeldForFrame::StampsHeldForFrame() {
-    if (holds++ == 0) heldFrame = ++framesHeld;
-}
-
-StampsHeldForFrame::~StampsHeldForFrame() {
-    if (--holds == 0) heldFrame = 0;
+void SetSettleTime(std::chrono::nanoseconds time) {
+    settleTime = time;
 }
 
 std::shared_ptr<const ScriptFile> ReadScript(std::string_view file) {

@@ -1,8 +1,31 @@
 #pragma once
 // The particle scripts, their block files and the options file's smoke switch as read, kept
-// while their file on disk stays as it was (one changed in the last two seconds is read anew
-// each time): a fight starts effects many times a second, each from the same few files, and
-// reading and parsing them anew each time cost more than the rest of the frame's simulation.
+// while their file on disk stays as it was: a fight starts effects many times a second, each
+// from the same few files, and reading and parsing them anew each time cost more than the
+// rest of the frame's simulation.
+//
+// What a kept reading promises, and when it is dropped (the particle loading path relies on
+// these, from the stamp in platform/Files.cpp to the emitters in particles/ParticleSystem.cpp):
+// - Every load gives what the file holds on disk at that load. Each load stamps the file
+//   (platform::StampContentFile: which file it is, its size, its write time and its change
+//   time) and is answered from what was kept only when the stamp is the one taken just before
+//   that reading, and the file had then stood unchanged for kSettleTime. The system sets the
+//   change time at every change, and no tool can set it back; a change within the same tick
+//   of its clock as the reading would leave the stamp alike, which the settling rules out.
+//   The stamps of a fight's loads cost its frame well under 1 % (FirefightStamping in
+//   bench/render/FrameBench.cpp), so nothing stands in for them: no watch of the folders, no
+//   frame that takes the files as they were at its start.
+// - A reading is dropped at the first load whose stamp differs, or that cannot stamp the file
+//   (gone, not a regular file): that load reads the file anew, or fails as a missing file.
+// - A reading never changes once made. A script's reading is shared by every emitter loaded
+//   from it, and each emitter holds it as long as it lives: an emitter plays the script it
+//   was loaded from, whatever the file has become since.
+// - A block file's reading stays valid until the next ReadBlocks only. A load takes it once
+//   and applies it twice, first counting the random numbers it would draw and then drawing
+//   them (ParticleSystem::Load), so both passes see the same blocks.
+// - An emitter's particle storage (particles/SpareVectors.h) is only storage: each load fills
+//   it afresh to the count of the reading it loads, so nothing of another script remains.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,20 +68,17 @@ struct BlockFile {
 // result stays valid until the next call.
 const BlockFile* ReadBlocks(std::string_view file, int count);
 
-// While one is alive (the level frame's update pass holds one), a file whose stamp matched
-// what was kept is not stamped again: a frame that fires several shots starts many emitters
-// from the same few files, and a stat per emitter cost more than the rest of the shot. A
-// change is still seen from the next frame on. Holds may nest; the outermost one counts.
-class StampsHeldForFrame {
-public:
-    StampsHeldForFrame();
-    ~StampsHeldForFrame();
-    StampsHeldForFrame(const StampsHeldForFrame&) = delete;
-    StampsHeldForFrame& operator=(const StampsHeldForFrame&) = delete;
-};
-
 // The "smoke effects" line of the options file at `optionsFile`: true when it says "true";
 // false when the file is missing or says anything else.
 bool ReadSmokeSwitch(const std::string& optionsFile);
+
+// How long a file must have stood unchanged before what is read from it is kept: two
+// changes within one tick of a file system's clock leave the same times, and the coarsest
+// clocks tick every two seconds. Until then the file is read anew at every load.
+constexpr std::chrono::seconds kSettleTime{2};
+
+// Tests that change files faster than that set a shorter time here (and see to it that each
+// of their changes falls in a later tick of the clock); the default is kSettleTime.
+void SetSettleTime(std::chrono::nanoseconds time);
 
 }  // namespace particlefiles

@@ -88,7 +88,8 @@ void ParticleSystem::Load(const char* file) {
     LoadFrames();
     // A load applies the blocks and then ends in a reset, which applies them again with fresh
     // offsets from the same reading of the file: the first offsets are never seen, so they
-    // are only counted, and the generator skips as many numbers.
+    // are only counted, and the generator skips as many numbers. Both passes use the one
+    // reading taken here (what a reading promises: particles/ParticleFileCache.h).
     const particlefiles::BlockFile* blocks =
         script->blockFile.empty() ? nullptr
                                   : particlefiles::ReadBlocks(script->blockFile, script->baseCount);

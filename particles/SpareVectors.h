@@ -1,7 +1,8 @@
 #pragma once
 // Storage that emitters gave back as they went, handed to the next emitters made: a fight
 // makes and ends emitters many times a second, each with a pool of up to a few hundred
-// particles, and going to the heap for each one cost a good share of a shot.
+// particles, and going to the heap for each one cost a good share of a shot. Storage only: an
+// emitter fills what it takes afresh (see particles/ParticleFileCache.h).
 #include <algorithm>
 #include <cstddef>
 #include <utility>

@@ -86,6 +86,12 @@ std::size_t LongestLine(const std::string& text) {
     return longest;
 }
 
+std::filesystem::file_time_type FileTime(const timespec& time) {
+    const std::chrono::sys_time<std::chrono::nanoseconds> since{
+        std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)};
+    return std::chrono::file_clock::from_sys(since);
+}
+
 }  // namespace
 
 std::filesystem::path ResolveContentPath(std::string_view text) {
@@ -161,10 +167,8 @@ bool StampContentFile(std::string_view path, ContentStamp& stamp) {
     stamp.device = static_cast<std::uintmax_t>(status.st_dev);
     stamp.file = static_cast<std::uintmax_t>(status.st_ino);
     stamp.size = static_cast<std::uintmax_t>(status.st_size);
-    const std::chrono::sys_time<std::chrono::nanoseconds> changed{
-        std::chrono::seconds(status.st_mtim.tv_sec) +
-        std::chrono::nanoseconds(status.st_mtim.tv_nsec)};
-    stamp.changed = std::chrono::file_clock::from_sys(changed);
+    stamp.modified = FileTime(status.st_mtim);
+    stamp.changed = FileTime(status.st_ctim);
     return true;
 }
 

@@ -39,12 +39,16 @@ bool OpenContentText(std::string_view path, std::size_t maxBytes, std::istringst
 ContentRead ReadContentText(std::string_view path, std::size_t maxBytes, std::string& bytes);
 
 // One version of a content file: which file it is (its device and its file number, the same
-// by whatever path it is reached) with its size and the time of its last change, so that what
-// was read from it can be kept until it is written again.
+// by whatever path it is reached), its size and its two times. A file rewritten in place at
+// the same size and given back its old write time (cp -p, an archive unpacked over it) keeps
+// all but the change time, which the system sets at every change and no tool can set back.
 struct ContentStamp {
     std::uintmax_t device = 0;
     std::uintmax_t file = 0;
     std::uintmax_t size = 0;
+    // The last write, as the file's tools may have set it.
+    std::filesystem::file_time_type modified{};
+    // The last change of any kind: its bytes, its times, its name, its links.
     std::filesystem::file_time_type changed{};
     bool operator==(const ContentStamp&) const = default;
 };

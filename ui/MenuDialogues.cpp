@@ -18,7 +18,7 @@ const float kOpaqueWhite[4] = {1, 1, 1, 1};
 
 void SayProblems(const std::string& path, const DialogueProblems& problems) {
     for (const std::string& problem : problems)
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
+        std::fprintf(stderr, "%s\n", ShownText(path + ": " + problem).c_str());
 }
 
 }  // namespace

@@ -5,6 +5,20 @@
 
 namespace {
 
+// Under AddressSanitizer every message has storage of its own, freed when it is dropped, so
+// that a use of a dropped message is reported instead of reading the next message's fields.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
 // The storage of dropped messages, each block holding the next. More than a frame ever has
 // in flight at once goes back to the allocator.
 struct Spare {
@@ -52,12 +66,12 @@ std::string Message::GetParam(std::string key) {
 }
 
 void* Message::operator new(std::size_t size) {
-    if (size == sizeof(Message) && !spares.Empty()) return spares.Take();
+    if (kPooled && size == sizeof(Message) && !spares.Empty()) return spares.Take();
     return ::operator new(size);
 }
 
 void Message::operator delete(void* storage, std::size_t size) noexcept {
     if (!storage) return;
-    if (size == sizeof(Message) && spares.Keep(storage)) return;
+    if (kPooled && size == sizeof(Message) && spares.Keep(storage)) return;
     ::operator delete(storage);
 }

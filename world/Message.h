@@ -17,7 +17,8 @@ public:
     std::string GetParam(std::string key);
 
     // Every update and every collision test makes one, so a frame would otherwise allocate
-    // a message per entity: a dropped message's storage is kept for the next one.
+    // a message per entity: a dropped message's storage is kept for the next one (except
+    // under AddressSanitizer, which must see every message freed).
     static void* operator new(std::size_t size);
     static void operator delete(void* storage, std::size_t size) noexcept;
 

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "particles/Particle.h"
 #include "particles/ParticleCanvas.h"
 #include "particles/ParticleScript.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/freetype/FreeTypeFonts.h"
@@ -409,6 +412,79 @@ void FirefightEmitterUpdate(benchmark::State& state) {
     SetParticleCanvas(nullptr);
 }
 
+// An effect of the game that counts the content files its load looked at: the options file
+// for the smoke switch, then each emitter's script and its block file, debris included.
+class CountedParticle : public Particle {
+public:
+    static inline long files = 0;
+    static inline std::set<std::string> names;
+
+    void LoadScripts(const std::vector<std::string>& scripts) override {
+        Particle::LoadScripts(scripts);
+        ++files;
+        for (const std::string& name : scripts) names.insert(name);
+        for (int i = 0; i < GetSystemCount(); ++i) Count(GetSystem(i));
+        for (int k = 0; k < GetDebrisCount(); ++k) Count(GetDebris(k));
+    }
+
+private:
+    static void Count(const ParticleSystem* system) {
+        if (!system) return;
+        const std::string& blocks = system->GetScript().blockFile;
+        files += blocks.empty() ? 1 : 2;
+        if (!blocks.empty()) names.insert(blocks);
+    }
+};
+
+// What stamping the particle files at every load costs the firefight frame, measured side by
+// side in one run: the frame as the game plays it (median), the files its effects' loads look
+// at a frame, and one stamp of those files, timed over many rounds.
+void FirefightStamping(benchmark::State& state) {
+    Firefight fight;
+    if (!fight.Start()) {
+        state.SkipWithError("no firefight");
+        return;
+    }
+    InstallGameEffects([] { return std::make_unique<CountedParticle>(); },
+                       [] { return std::make_unique<CountedParticle>(); });
+    CountedParticle::files = 0;
+    CountedParticle::names.clear();
+    Renderer& renderer = *graphicsSystem.renderer;
+    long mostInAFrame = 0;
+    const benchframes::FrameTimes times = benchframes::TimeFrames(state, [&] {
+        const long before = CountedParticle::files;
+        fight.Advance();
+        levelframe::DrawFrame();
+        renderer.SwapBuffers();
+        glFinish();
+        mostInAFrame = std::max(mostInAFrame, CountedParticle::files - before);
+    });
+    fight.Stop();
+    if (times.frames == 0 || CountedParticle::names.empty()) return;
+    const std::vector<std::string> names(CountedParticle::names.begin(),
+                                         CountedParticle::names.end());
+    constexpr int kRounds = 20000;
+    platform::ContentStamp stamp;
+    int stamped = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i)
+        stamped +=
+            platform::StampContentFile(names[static_cast<std::size_t>(i) % names.size()], stamp);
+    const double stampUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count() /
+        kRounds;
+    benchmark::DoNotOptimize(stamped);
+    const double filesPerFrame =
+        static_cast<double>(CountedParticle::files) / static_cast<double>(times.frames);
+    state.counters["median_ms"] = times.medianMs;
+    state.counters["file_loads_per_frame"] = filesPerFrame;
+    state.counters["most_file_loads_in_a_frame"] = static_cast<double>(mostInAFrame);
+    state.counters["stamp_us"] = stampUs;
+    state.counters["stamping_share_pct"] =
+        100.0 * filesPerFrame * stampUs / 1000.0 / times.medianMs;
+}
+
 // ---- Content at the readers' caps ---------------------------------------------------------
 
 namespace fs = std::filesystem;
@@ -600,6 +676,9 @@ int main(int argc, char** argv) {
         ->Iterations(kFirefightFrames)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FirefightPasses/1024x768", FirefightPasses)
+        ->Iterations(kFirefightFrames)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FirefightStamping/1024x768", FirefightStamping)
         ->Iterations(kFirefightFrames)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FirefightEmitterUpdate", FirefightEmitterUpdate)

@@ -349,6 +349,72 @@ TEST_F(AiFixture, PathGoesAroundAWall) {
     EXPECT_EQ(path.Last()->z, 0);
 }
 
+// The step costs (a side step 1, a diagonal 1.4) choose between the ways round a wall. The
+// rooms are drawn with the highest z at the top: S the start, G the goal, # a blocked cell.
+struct RouteCase {
+    const char* name;
+    std::vector<std::string> room;
+    const char* route;
+};
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RouteCostTest : public AiFixture, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(RouteCostTest, TheCheaperWayIsTaken) {
+    const RouteCase& c = GetParam();
+    auto ai = Make(aitest::kTank);
+    const int depth = static_cast<int>(c.room.size());
+    room->gridSizeZ = depth;
+    room->gridSizeX = static_cast<int>(c.room[0].size());
+    for (int row = 0; row < depth; ++row) {
+        const int z = depth - 1 - row;
+        for (int x = 0; x < room->gridSizeX; ++x) {
+            const char cell = c.room[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)];
+            if (cell == '#') Block(x, z);
+            if (cell == 'S') {
+                ai->startCellX = x;
+                ai->startCellZ = z;
+            }
+            if (cell == 'G') ai->SetGoal(x, z);
+        }
+    }
+    ai->hasDestination = true;
+    PathList path;
+    for (int steps = 0; ai->hasDestination && steps < 500; ++steps) ai->PathStep(path);
+    EXPECT_EQ(Cells(path), c.route);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RouteCostTest,
+    ::testing::Values(
+        // Over the wall: a side step, a diagonal and five side steps, 7.4. Under it: four
+        // diagonals and two side steps, 7.6 (at 1.3 a diagonal, 7.2 against 7.3).
+        RouteCase{"OverAShortWallWithOneDiagonal",
+                  {"........#",  //
+                   "......#..",  //
+                   ".........",  //
+                   ".........",  //
+                   "#.G......",  //
+                   ".......#.",  //
+                   ".......#S",  //
+                   ".........",  //
+                   "........."},
+                  "(8,2)(8,3)(7,4)(6,4)(5,4)(4,4)(3,4)(2,4)"},
+        // Under the wall: six diagonals, 8.4. Over it: two side steps, a diagonal, four side
+        // steps and a diagonal, 8.8 (at 1.5 a diagonal, both 9).
+        RouteCase{"UnderAWallOnlyDiagonally",
+                  {"#...#.G",  //
+                   ".......",  //
+                   ".#.....",  //
+                   ".##.#..",  //
+                   "S#.....",  //
+                   ".......",  //
+                   ".....#."},
+                  "(0,2)(1,1)(2,2)(3,3)(4,4)(5,5)(6,6)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NudgeCase {
     const char* name;
     std::vector<std::pair<int, int>> blocked;

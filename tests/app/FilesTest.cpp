@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/FileLoader.h"
+#include "app/LineReader.h"
 #include "platform/ContentLimits.h"
 #include "tests/app/HostileFiles.h"
 #include "tests/app/TempDir.h"
@@ -157,8 +158,50 @@ TEST(ContentReadTest, ALineAtItsCapReadsAndABinaryFileKeepsItsLongRuns) {
     EXPECT_EQ(bytes, kLongLine);
 }
 
+// The line cap at its edge, in figures: a line of 4,096 bytes is read and one of 4,097 is
+// not, whether the whole file is taken in or a reader goes through it line by line, and its
+// line break (LF or CR LF) does not count.
+struct LineCapCase {
+    const char* name;
+    std::size_t lineBytes;
+    const char* lineBreak;
+    bool read;
+};
+
+void PrintTo(const LineCapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LineCapTest : public ::testing::TestWithParam<LineCapCase> {};
+
+TEST_P(LineCapTest, ALineOf4096BytesIsReadAndOneOf4097IsNot) {
+    const LineCapCase& c = GetParam();
+    const std::string line(c.lineBytes, 'x');
+    const std::string text = "a = 1\n" + line + c.lineBreak + "b = 2\n";
+    TempDir dir;
+    std::string bytes;
+    EXPECT_EQ(platform::ReadContentText(dir.Write("lines.txt", text).string(), 64 * 1024, bytes),
+              c.read ? platform::ContentRead::Read : platform::ContentRead::LineTooLong);
+
+    std::istringstream in(text);
+    std::string first;
+    std::string second;
+    ASSERT_TRUE(ReadPhysicalLine(in, first));
+    EXPECT_EQ(ReadPhysicalLine(in, second), c.read);
+    if (c.read) {
+        EXPECT_EQ(second, line);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edge, LineCapTest,
+                         ::testing::Values(LineCapCase{"Of4096", 4096, "\n", true},
+                                           LineCapCase{"Of4096WithCrLf", 4096, "\r\n", true},
+                                           LineCapCase{"Of4097", 4097, "\n", false},
+                                           LineCapCase{"Of4097WithCrLf", 4097, "\r\n", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A stamp names the file itself: the same by any path the game writes for it, another once
-// the file is replaced, and none for what is not a regular file.
+// the file is replaced or rewritten, and none for what is not a regular file.
 TEST(ContentStampTest, NamesTheFileByAnyPathAndChangesWhenItIsReplaced) {
     TempDir dir;
     const auto file = dir.Write("Folder/Script.cfg", "one");
@@ -177,7 +220,20 @@ TEST(ContentStampTest, NamesTheFileByAnyPathAndChangesWhenItIsReplaced) {
     ASSERT_TRUE(platform::StampContentFile(file.string(), replaced));
     EXPECT_NE(replaced, exact);
     EXPECT_EQ(replaced.size, exact.size);
-    EXPECT_EQ(replaced.changed, std::filesystem::last_write_time(file));
+    EXPECT_EQ(replaced.modified, std::filesystem::last_write_time(file));
+
+    // Rewritten in place at the same size and given back its write time: only the change
+    // time tells.
+    WaitForTheNextTick(dir.path);
+    const auto writeTime = std::filesystem::last_write_time(file);
+    dir.Write("Folder/Script.cfg", "six");
+    std::filesystem::last_write_time(file, writeTime);
+    platform::ContentStamp rewritten;
+    ASSERT_TRUE(platform::StampContentFile(file.string(), rewritten));
+    EXPECT_NE(rewritten, replaced);
+    EXPECT_EQ(rewritten.file, replaced.file);
+    EXPECT_EQ(rewritten.modified, replaced.modified);
+    EXPECT_GT(rewritten.changed, replaced.changed);
 
     platform::ContentStamp none;
     EXPECT_FALSE(platform::StampContentFile((dir.path / "Folder").string(), none));

@@ -1,12 +1,15 @@
 #pragma once
 // A fresh folder for one test's files, removed with everything in it afterwards.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 
 class TempDir {
 public:
@@ -35,6 +38,29 @@ public:
 
     std::filesystem::path path;
 };
+
+// The change time of `file` in nanoseconds; -1 when it cannot be stamped.
+inline long long ChangeTime(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return -1;
+    return static_cast<long long>(status.st_ctim.tv_sec) * 1000000000LL + status.st_ctim.tv_nsec;
+}
+
+// Waits until the file system's clock has moved on from every change made so far in
+// `folder`: a file system keeps its times to a tick of a coarse clock (a few milliseconds, a
+// second on some), and two changes within one tick leave the same times. A change made after
+// this gets a later change time than any change before it, however fast the test runs.
+inline void WaitForTheNextTick(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".tick";
+    std::ofstream(probe, std::ios::trunc) << "0";
+    const long long before = ChangeTime(probe);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 1; ChangeTime(probe) <= before; ++i) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the change time never moves on";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::ofstream(probe, std::ios::trunc) << i % 10;
+    }
+}
 
 // Makes `folder` the working directory for the lifetime of the object.
 class WorkingDirectory {

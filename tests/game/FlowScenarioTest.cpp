@@ -474,7 +474,8 @@ TEST_F(FlowScenario, ALevelThatCannotBeReadIsNotEntered) {
     ASSERT_TRUE(FramesUntil(mn::kLoadingScreen, 100));
     ASSERT_TRUE(FramesUntil(mn::kSelectionBattle, 200));
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
-    EXPECT_EQ(fake.dialogs.shown[0].caption, missing);
+    EXPECT_EQ(fake.dialogs.shown[0].caption,
+              fileLoader.GetRoot() + "/RESOURCES/Files/NoSuchRoom.txt");
     EXPECT_TRUE(world.updateList.empty());
     EXPECT_EQ(world.GetPlayerOne(), nullptr);
     EXPECT_EQ(Steps(mn::kLoadingScreen), 1u);

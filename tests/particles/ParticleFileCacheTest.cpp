@@ -1,13 +1,17 @@
 // A particle script and its block file are read once while they stay as they are, and anew
-// whenever the file on disk is another, has changed or has gone.
+// at the first load after any change to them on disk.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "particles/ParticleFileCache.h"
 #include "particles/ParticleSystem.h"
+#include "tests/app/TempDir.h"
 #include "tests/particles/ParticleFixtures.h"
 
 namespace {
@@ -17,16 +21,29 @@ using particletest::ParticleTest;
 using particletest::ScriptText;
 namespace fs = std::filesystem;
 
+// What is read is kept as soon as it is read (the settling time is for clocks that tick in
+// seconds); each case waits for the clock's next tick before it changes a file, so that its
+// change shows in the file's times whatever the file system's clock.
 class ParticleFileCache : public ParticleTest {
 protected:
-    // Writes the script with `particles` particles (one batch), changed `hoursAgo`, so that
-    // it has settled and may be kept.
-    std::string WriteSettled(const std::string& particles, int hoursAgo) {
-        const std::string file =
-            Write("s.cfg", ScriptText().Set("num particles", particles).Text());
-        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
-        return file;
+    ParticleFileCache() {
+        particlefiles::SetSettleTime(std::chrono::nanoseconds(0));
+        // Nothing kept from another case's files of the same name can match these.
+        WaitForTheNextTick(folder.path);
     }
+    ~ParticleFileCache() override { particlefiles::SetSettleTime(particlefiles::kSettleTime); }
+
+    std::string WriteScript(const std::string& particles, const std::string& at = "s.cfg") {
+        return Write(at, ScriptText().Set("num particles", particles).Text());
+    }
+    // Blocks whose first particle starts at `x`; the same length for every x of one digit.
+    std::string WriteBlocks(float x, const std::string& at = "blocks.txt") {
+        const float zero[3] = {0, 0, 0};
+        const float place[3] = {x, 0, 0};
+        return Write(at, BlockText(3, place, zero, zero, zero));
+    }
+    void NextTick() { WaitForTheNextTick(folder.path); }
+
     // The particle count of a system loaded from `file`; -1 when the load is refused.
     static int CountOf(const std::string& file) {
         ParticleSystem system;
@@ -37,81 +54,157 @@ protected:
         }
         return system.GetParticleCount();
     }
-};
-
-TEST_F(ParticleFileCache, ASettledScriptIsReadAnewOnceItChanges) {
-    Write("blocks.txt", BlockText(3));
-    const std::string file = WriteSettled("2", 5);
-    EXPECT_EQ(CountOf(file), 2);
-    EXPECT_EQ(CountOf(file), 2);
-
-    // The same size, rewritten in place, its change time set back to another settled time.
-    WriteSettled("3", 4);
-    EXPECT_EQ(CountOf(file), 3);
-
-    // Just written: not settled, so read every time, even when a second change within the
-    // same tick of the clock leaves the stamp as it was.
-    const auto justNow = fs::file_time_type::clock::now();
-    Write("s.cfg", ScriptText().Set("num particles", "1").Text());
-    fs::last_write_time(file, justNow);
-    EXPECT_EQ(CountOf(file), 1);
-    Write("s.cfg", ScriptText().Set("num particles", "4").Text());
-    fs::last_write_time(file, justNow);
-    EXPECT_EQ(CountOf(file), 4);
-
-    // Gone: refused, not answered from what was read before.
-    WriteSettled("2", 3);
-    EXPECT_EQ(CountOf(file), 2);
-    fs::remove(file);
-    EXPECT_EQ(CountOf(file), -1);
-}
-
-TEST_F(ParticleFileCache, ASettledBlockFileIsReadAnewOnceItChanges) {
-    const std::string file = WriteSettled("2", 5);
-    const float zero[3] = {0, 0, 0};
-    const auto writeBlocks = [&](float x, int hoursAgo) {
-        const float at[3] = {x, 0, 0};
-        const std::string blocks = Write("blocks.txt", BlockText(2, at, zero, zero, zero));
-        fs::last_write_time(blocks,
-                            fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
-    };
-    const auto firstX = [&] {
+    static float FirstX(const std::string& file) {
         ParticleSystem system;
         system.Load(file.c_str());
         return system.GetParticle(0).basePosition[0];
-    };
-    writeBlocks(0.5f, 5);
-    const float before = firstX();
-    EXPECT_EQ(firstX(), before);
-    // The same length, another place.
-    writeBlocks(0.7f, 4);
-    EXPECT_NE(firstX(), before);
+    }
+};
+
+// Replaces the file at `path` (under `folder`) by `text`, of the same length as before.
+using Edit =
+    std::function<void(const fs::path& folder, const fs::path& path, const std::string& text)>;
+
+struct EditCase {
+    const char* name;
+    Edit edit;
+};
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(ParticleFileCache, ASettledFileThatKeepsItsStampIsAnsweredFromWhatWasKept) {
-    Write("blocks.txt", BlockText(3));
-    const std::string file = WriteSettled("2", 5);
-    const auto changed = fs::last_write_time(file);
+void WriteBytes(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+const EditCase kEdits[] = {
+    {"Saved", [](const fs::path&, const fs::path& path,
+                 const std::string& text) { WriteBytes(path, text); }},
+    // As editors and content tools save: the new text written beside it, renamed over it.
+    {"RenamedOver",
+     [](const fs::path&, const fs::path& path, const std::string& text) {
+         const fs::path beside = path.string() + ".new";
+         WriteBytes(beside, text);
+         fs::rename(beside, path);
+     }},
+    // As cp -p or an archive unpacked over the old files: only the change time tells.
+    {"RewrittenInPlaceWithItsOldTimes",
+     [](const fs::path&, const fs::path& path, const std::string& text) {
+         const fs::file_time_type written = fs::last_write_time(path);
+         WriteBytes(path, text);
+         fs::last_write_time(path, written);
+     }},
+    {"MovedInFromAnotherFolder",
+     [](const fs::path& folder, const fs::path& path, const std::string& text) {
+         const fs::path elsewhere = folder / "elsewhere" / path.filename();
+         WriteBytes(elsewhere, text);
+         fs::last_write_time(elsewhere, fs::last_write_time(path));
+         fs::rename(elsewhere, path);
+     }},
+    // The file number of a removed file is often given to the next file made.
+    {"RemovedAndMadeAgain",
+     [](const fs::path&, const fs::path& path, const std::string& text) {
+         const fs::file_time_type written = fs::last_write_time(path);
+         fs::remove(path);
+         WriteBytes(path, text);
+         fs::last_write_time(path, written);
+     }},
+};
+
+// Which file of an effect the edit changes, and by which path the effect is loaded.
+enum class Target { Script, BlockFile, ScriptThroughALinkedFolder };
+void PrintTo(Target target, std::ostream* os) {
+    *os << static_cast<int>(target);
+}
+
+class EditTest : public ParticleFileCache,
+                 public ::testing::WithParamInterface<std::tuple<EditCase, Target>> {};
+
+TEST_P(EditTest, IsReadAtTheNextLoad) {
+    const auto& [edit, target] = GetParam();
+    WriteBlocks(0.5f);
+    std::string script = WriteScript("2", "real/s.cfg");
+    if (target == Target::ScriptThroughALinkedFolder) {
+        fs::create_directory_symlink(folder.path / "real", folder.path / "link");
+        script = "./link/s.cfg";
+    }
+    // Kept: a second load shares the first one's reading.
+    ParticleSystem first;
+    first.Load(script.c_str());
+    ParticleSystem second;
+    second.Load(script.c_str());
+    ASSERT_EQ(&second.GetScript(), &first.GetScript());
+    ASSERT_EQ(first.GetParticleCount(), 2);
+    ASSERT_EQ(FirstX(script), 0.5f);
+
+    NextTick();
+    if (target == Target::BlockFile) {
+        const float zero[3] = {0, 0, 0};
+        const float place[3] = {0.7f, 0, 0};
+        edit.edit(folder.path, folder.path / "blocks.txt", BlockText(3, place, zero, zero, zero));
+        EXPECT_EQ(FirstX(script), 0.7f);
+        EXPECT_EQ(FirstX(script), 0.7f);
+    } else {
+        edit.edit(folder.path, folder.path / "real/s.cfg",
+                  ScriptText().Set("num particles", "3").Text());
+        EXPECT_EQ(CountOf(script), 3);
+        EXPECT_EQ(CountOf(script), 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditTest,
+                         ::testing::Combine(::testing::ValuesIn(kEdits),
+                                            ::testing::Values(Target::Script, Target::BlockFile,
+                                                              Target::ScriptThroughALinkedFolder)),
+                         [](const ::testing::TestParamInfo<std::tuple<EditCase, Target>>& info) {
+                             const Target target = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) +
+                                    (target == Target::Script      ? "Script"
+                                     : target == Target::BlockFile ? "BlockFile"
+                                                                   : "ScriptThroughALink");
+                         });
+
+TEST_F(ParticleFileCache, AScriptThatHasGoneIsRefusedAndReadOnceItIsBack) {
+    WriteBlocks(0.5f);
+    const std::string file = WriteScript("2");
     EXPECT_EQ(CountOf(file), 2);
-    // Rewritten in place at the same size and given back its change time: nothing tells it
-    // from the file that was read, so what was kept is used.
-    Write("s.cfg", ScriptText().Set("num particles", "3").Text());
-    fs::last_write_time(file, changed);
-    EXPECT_EQ(CountOf(file), 2);
+    fs::remove(folder.path / "s.cfg");
+    EXPECT_EQ(CountOf(file), -1);
+    WriteScript("4");
+    EXPECT_EQ(CountOf(file), 4);
+}
+
+// Until a file has stood unchanged for the settling time, a second change within the same
+// tick could leave its stamp as it was: it is read anew at every load, even unchanged, and
+// even when its write time has been set back (the change time counts).
+TEST_F(ParticleFileCache, AFileThatHasNotSettledIsReadAtEveryLoad) {
+    particlefiles::SetSettleTime(std::chrono::hours(1));
+    WriteBlocks(0.5f);
+    const std::string file = WriteScript("2");
+    fs::last_write_time(folder.path / "s.cfg",
+                        fs::file_time_type::clock::now() - std::chrono::hours(5));
+    ParticleSystem first;
+    first.Load(file.c_str());
+    ParticleSystem second;
+    second.Load(file.c_str());
+    EXPECT_NE(&second.GetScript(), &first.GetScript());
+    EXPECT_EQ(second.GetParticleCount(), 2);
 }
 
 // Emitters share a reading of their script; a reading taken after the file changed is
 // another, and the emitters of the old one keep theirs.
 TEST_F(ParticleFileCache, AnEmitterKeepsTheReadingItWasLoadedFrom) {
-    Write("blocks.txt", BlockText(3));
-    const std::string file = WriteSettled("2", 5);
+    WriteBlocks(0.5f);
+    const std::string file = WriteScript("2");
     ParticleSystem before;
     before.Load(file.c_str());
     ParticleSystem same;
     same.Load(file.c_str());
     EXPECT_EQ(&same.GetScript(), &before.GetScript());
 
-    WriteSettled("3", 4);
+    NextTick();
+    WriteScript("3");
     ParticleSystem after;
     after.Load(file.c_str());
     EXPECT_EQ(after.GetScript().baseCount, 3);
@@ -128,14 +221,9 @@ TEST_F(ParticleFileCache, OneBlockFileReadForTwoCountsGivesEachItsOwnBlocks) {
         block.replace(block.find("[0]"), 3, "[" + std::to_string(i) + "]");
         blocks += block;
     }
-    const auto settle = [](const std::string& path) {
-        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(5));
-    };
-    settle(Write("blocks.txt", blocks));
-    const std::string two = Write("two.cfg", ScriptText().Set("num particles", "2").Text());
-    const std::string three = Write("three.cfg", ScriptText().Set("num particles", "3").Text());
-    settle(two);
-    settle(three);
+    Write("blocks.txt", blocks);
+    const std::string two = WriteScript("2", "two.cfg");
+    const std::string three = WriteScript("3", "three.cfg");
     ParticleSystem first;
     first.Load(two.c_str());
     EXPECT_TRUE(first.BlocksLoaded());
@@ -146,94 +234,28 @@ TEST_F(ParticleFileCache, OneBlockFileReadForTwoCountsGivesEachItsOwnBlocks) {
     EXPECT_EQ(second.GetParticle(2).basePosition[0], 3.0f);
 }
 
-// A frame's hold answers a settled file from what was kept without stamping it again, so a
-// change shows from the next frame on, never later; outside a hold every load looks.
-TEST_F(ParticleFileCache, AChangeWithinAHeldFrameShowsFromTheNextFrame) {
-    Write("blocks.txt", BlockText(3));
-    const std::string file = WriteSettled("2", 5);
-    {
-        const particlefiles::StampsHeldForFrame frame;
-        EXPECT_EQ(CountOf(file), 2);
-        WriteSettled("3", 4);
-        EXPECT_EQ(CountOf(file), 2);
-        {
-            const particlefiles::StampsHeldForFrame nested;
-            EXPECT_EQ(CountOf(file), 2);
-        }
-        EXPECT_EQ(CountOf(file), 2);
-    }
-    {
-        const particlefiles::StampsHeldForFrame next;
-        EXPECT_EQ(CountOf(file), 3);
-        fs::remove(file);
-        EXPECT_EQ(CountOf(file), 3);
-    }
-    EXPECT_EQ(CountOf(file), -1);
-    WriteSettled("4", 3);
-    EXPECT_EQ(CountOf(file), 4);
-}
-
-// Across frames a script is answered without a stamp while the system reports its changes;
-// reached through a link, whose target's changes it may not report, it is stamped each
-// frame. Either way a change shows from the next frame.
-class HeldFrames : public ParticleFileCache, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(HeldFrames, AChangeBetweenThemShowsInTheNext) {
-    const bool linked = GetParam();
-    Write("blocks.txt", BlockText(3));
-    const auto writeScript = [&](const std::string& particles, int hoursAgo) {
-        const std::string real =
-            Write("real/s.cfg", ScriptText().Set("num particles", particles).Text());
-        fs::last_write_time(real, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
-    };
-    writeScript("2", 5);
-    if (linked) fs::create_directory_symlink(folder.path / "real", folder.path / "link");
-    const std::string file = linked ? "./link/s.cfg" : "./real/s.cfg";
-    for (int frame = 0; frame < 3; ++frame) {
-        const particlefiles::StampsHeldForFrame hold;
-        EXPECT_EQ(CountOf(file), 2);
-    }
-    writeScript("3", 4);
-    {
-        const particlefiles::StampsHeldForFrame hold;
-        EXPECT_EQ(CountOf(file), 3);
-    }
-    fs::remove(folder.path / "real/s.cfg");
-    const particlefiles::StampsHeldForFrame hold;
-    EXPECT_EQ(CountOf(file), -1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, HeldFrames, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "ThroughALink" : "Direct";
-                         });
-
-// The options file's smoke switch follows the file as the scripts do: every change, settled
-// or not, is read, and a file that has gone switches smoke off.
+// The options file's smoke switch follows the file as the scripts do: every change is read,
+// and a file that has gone switches smoke off.
 TEST_F(ParticleFileCache, TheSmokeSwitchFollowsTheOptionsFile) {
-    const auto writeOptions = [&](const std::string& smoke, int hoursAgo) {
-        const std::string file = Write("options.txt", "smoke effects = " + smoke + "\n");
-        if (hoursAgo > 0)
-            fs::last_write_time(file,
-                                fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
-        return file;
+    const auto writeOptions = [&](const std::string& smoke) {
+        NextTick();
+        const fs::path file = folder.path / "options.txt";
+        const bool existed = fs::exists(file);
+        const fs::file_time_type written =
+            existed ? fs::last_write_time(file) : fs::file_time_type{};
+        const std::string path = Write("options.txt", "smoke effects = " + smoke + "\n");
+        // Its old write time back, as cp -p would leave it.
+        if (existed) fs::last_write_time(file, written);
+        return path;
     };
-    const std::string file = writeOptions("true", 5);
+    const std::string file = writeOptions("true ");
     EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
     EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
-    writeOptions("false", 4);
+    writeOptions("false");
     EXPECT_FALSE(particlefiles::ReadSmokeSwitch(file));
-    // Just written, twice within the same stamp.
-    const auto justNow = fs::file_time_type::clock::now();
-    writeOptions("true", 0);
-    fs::last_write_time(file, justNow);
+    writeOptions("true ");
     EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
-    writeOptions("nope", 0);
-    fs::last_write_time(file, justNow);
-    EXPECT_FALSE(particlefiles::ReadSmokeSwitch(file));
-    writeOptions("true", 3);
-    EXPECT_TRUE(particlefiles::ReadSmokeSwitch(file));
-    fs::remove(file);
+    fs::remove(folder.path / "options.txt");
     EXPECT_FALSE(particlefiles::ReadSmokeSwitch(file));
 }
 

@@ -243,7 +243,7 @@ TEST(TgaReaderTest, HugeSizesAreRefusedBeforeAllocating) {
     EXPECT_FALSE(DecodeTga(bytes.data(), bytes.size(), image));
 }
 
-// A picture may be as wide or as tall as the largest side and no more, in either reader.
+// A picture may be as wide or as tall as the largest side and no more, in every reader.
 TEST(PictureSideCapTest, ASideAtTheCapIsReadAndOneMoreRefused) {
     constexpr int kSide = platform::kMaxImageSide;
     for (const auto& [width, height] : {std::pair{kSide, 1}, std::pair{1, kSide},
@@ -259,6 +259,27 @@ TEST(PictureSideCapTest, ASideAtTheCapIsReadAndOneMoreRefused) {
         ASSERT_TRUE(content::texture::EncodeJpeg(picture, 90, jpeg, error)) << error;
         JpegImage jpegImage;
         EXPECT_EQ(DecodeJpeg(jpeg.data(), jpeg.size(), jpegImage, error), taken) << error;
+        const Bytes bmp = content::texture::EncodeBmp(picture);
+        platform::RgbImage bmpImage;
+        EXPECT_EQ(platform::DecodeBmp(bmp.data(), bmp.size(), bmpImage, error), taken) << error;
+    }
+}
+
+// A BMP header that declares a huge picture is refused by its header alone, before the
+// platform's reader would allocate the picture it declares (here 2 GiB pixels a side).
+TEST(PictureSideCapTest, AHugeBmpIsRefusedByItsHeader) {
+    for (const bool topDown : {false, true}) {
+        Bytes bmp = content::texture::EncodeBmp(Gradient(2, 2), topDown);
+        const std::int32_t height = topDown ? -0x7FFFFFFF : 0x7FFFFFFF;
+        for (int i = 0; i < 4; ++i) {
+            bmp[18 + i] = static_cast<std::uint8_t>(0x7FFFFFFF >> (8 * i));
+            bmp[22 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(height) >> (8 * i));
+        }
+        platform::RgbImage image;
+        std::string error;
+        EXPECT_FALSE(platform::DecodeBmp(bmp.data(), bmp.size(), image, error));
+        EXPECT_EQ(error, "BMP size out of range");
+        EXPECT_TRUE(image.pixels.empty());
     }
 }
 

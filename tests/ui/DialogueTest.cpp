@@ -634,6 +634,24 @@ TEST_F(DialogueMenuTest, BrokenListsAndDuplicateNamesAreReportedAndSkipped) {
     EXPECT_EQ(fake.dialogs.shown.size(), 4u);
 }
 
+// The list names its files with backslashes; a box or a line on standard error names them
+// as the system writes paths, with '/'.
+TEST_F(DialogueMenuTest, BoxesAndProblemLinesNameFilesWithSlashes) {
+    WriteObjectives();
+    dir.Write("sub/long.txt",
+              Config(std::string(kDialogueNameMax + 1, 'n'), (dir.path / "text.txt").string()));
+    const std::string root = dir.path.string();
+    testing::internal::CaptureStderr();
+    Load("number of dialogues = 2\nfilename = \"" + root + "\\sub\\long.txt\"\nfilename = \"" +
+         root + "\\sub\\missing.txt\"\n");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text, "Error opening the config file!");
+    EXPECT_EQ(fake.dialogs.shown[0].caption, root + "/sub/missing.txt");
+    EXPECT_EQ(said.rfind(root + "/sub/long.txt: ", 0), 0u) << said;
+    EXPECT_EQ(said.find('\\'), std::string::npos) << said;
+}
+
 TEST_F(DialogueMenuTest, WhatIsNoListOrConfigGetsTheBoxOfAMissingOne) {
     std::filesystem::create_directories(dir.path / "folder.txt");
     const std::string longLine = "number of dialogues = 1\nfilename = \"" +

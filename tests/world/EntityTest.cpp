@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -112,6 +113,31 @@ TEST(MessageTest, AMissingParameterReadsEmptyAndTheOthersStay) {
     EXPECT_EQ(message.GetParam("POST_EFFECT"), "");
     EXPECT_EQ(message.GetParam("WEAPON_FILE"), "gun.txt");
     EXPECT_EQ(Message().GetType(), "");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BRASK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRASK_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Under AddressSanitizer a dropped message is freed, not kept for the next one, so that a
+// use of it is reported.
+TEST(MessageDeathTest, AUseOfADroppedMessageIsReportedUnderAddressSanitizer) {
+#ifdef BRASK_ADDRESS_SANITIZER
+    EXPECT_DEATH(
+        {
+            Message* const message = new Message("WEAPON_FIRED", {{"WEAPON_FILE", "gun.txt"}});
+            Message* volatile dropped = message;
+            delete message;
+            std::printf("%zu\n", dropped->GetType().size());
+        },
+        "heap-use-after-free");
+#else
+    GTEST_SKIP() << "only the AddressSanitizer build frees every message";
+#endif
 }
 
 TEST(GameEntityTest, UpdateStopsOnTheFloorAndReportsNothing) {

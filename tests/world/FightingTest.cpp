@@ -481,6 +481,36 @@ TEST_F(FightingTest, AMineAsPostEffectIsLaidByTheVehicleAtTheRootOfTheChain) {
               std::vector<std::string>{"./RESOURCES/Files/Particles/Status_Effects/danger.cfg"});
 }
 
+// A mine stays at the height at which its vehicle laid it; a shot fired from the same height
+// is lifted to the flight height of 0.5.
+struct HeightCase {
+    const char* name;
+    const char* file;
+    bool keepsLaidHeight;
+};
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WeaponHeightTest : public FightingTest, public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(WeaponHeightTest, AMineKeepsTheHeightItWasLaidAtAndAShotFliesAtHalfAUnit) {
+    constexpr float kLaidAt = 0.25f;
+    PlaceAt(*player, 20.0f, 20.0f, kLaidAt);
+    Weapon* weapon = Spawn(GetParam().file, player);
+    ASSERT_NE(weapon, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        EXPECT_EQ(weapon->GetMatrixElement(13), GetParam().keepsLaidHeight ? kLaidAt : 0.5f)
+            << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fighting, WeaponHeightTest,
+                         ::testing::Values(HeightCase{"Mine", "mine.txt", true},
+                                           HeightCase{"Shot", "gun.txt", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Projectiles -----------------------------------------------------------------------------
 
 TEST_F(FightingTest, AShotIsSpawnedIntoTheListsAndFliesInTheSamePass) {

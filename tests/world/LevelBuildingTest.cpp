@@ -245,7 +245,9 @@ TEST_P(GridSizeTest, ASizeTheGameCannotUseIsRefusedAndTheRestOfTheLevelBuilt) {
     const bool refused = c.x != c.builtX || c.z != c.builtZ;
     ASSERT_EQ(fake.dialogs.shown.size(), refused ? 1u : 0u);
     if (refused) {
-        EXPECT_EQ(fake.dialogs.shown[0].caption, path);
+        // Named as the system writes paths, though the level list names it with backslashes.
+        EXPECT_EQ(fake.dialogs.shown[0].caption,
+                  fileLoader.GetRoot() + "/RESOURCES/Files/room.txt");
     }
     EXPECT_EQ(w->blocked[1][1], 1);
     ASSERT_NE(Named("crate.ms3d"), nullptr);

@@ -155,7 +155,7 @@ TEST_P(BrokenModelTest, GivesAnEmptyModelEveryTimeAfterOneBox) {
         EXPECT_FALSE(model->visible);
     }
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
-    EXPECT_EQ(fake.dialogs.shown[0].caption, path);
+    EXPECT_EQ(fake.dialogs.shown[0].caption, "RESOURCES/Art/Models/broken.ms3d");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenModelTest,
