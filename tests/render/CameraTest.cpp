@@ -282,7 +282,9 @@ TEST(CameraTest, TheEyeOverTheModelRisesSmoothlyAsItComesNear) {
     for (int step = 0; step <= 1000; ++step) {
         float eye[3] = {20, 1, 10 + 0.01f * static_cast<float>(step)};
         Camera::KeepEyeOverModel(kTankBox, vehicle, eye);
-        if (step > 0) EXPECT_LE(std::fabs(eye[1] - last), 0.0051f) << step;
+        if (step > 0) {
+            EXPECT_LE(std::fabs(eye[1] - last), 0.0051f) << step;
+        }
         last = eye[1];
     }
 }
