@@ -1,4 +1,3 @@
-#include <cstdlib>
 // A model drawn group by group with its materials, its texture units and its black outline.
 #include "render/ModelDrawing.h"
 
@@ -433,16 +432,14 @@ void Renderer::DrawMeshTree(MeshTree* model) {
                     lastShade = ShadeOfLastCorner(group, modelView, lightDirection);
                 }
             }
-            static const bool noTris = getenv("BRASK_NOTRIS");
-            if (inView && !noTris) DrawGroupTriangles(group, shades, textured);
+            if (inView) DrawGroupTriangles(group, shades, textured);
             LeaveLastCorner(group, model->celShaded ? &lastShade : nullptr, textured);
         }
         trianglesDrawn += static_cast<std::uint32_t>(group.positions.size() / 9);
 
         if (model->outlined) {
             blending = true;
-            static const bool noOutl = getenv("BRASK_NOOUTL");
-            if (inView && !noOutl) {
+            if (inView) {
                 DrawGroupOutline(*mesh, group, silhouetteOnly);
             } else {
                 BeginOutline(false);
