@@ -1,7 +1,6 @@
 #pragma once
-// Level start and leave: the two loading steps that the loading screens run, and the rules
-// they follow (which vehicle goes into which slot, the HUD of each mode, where the
-// unloading screen goes).
+// The rules that level start and leave follow: whether a level file can be played, which
+// vehicle goes into which slot, the HUD of each mode, where the unloading screen goes.
 #include <list>
 #include <span>
 #include <string>
@@ -10,10 +9,6 @@
 
 class GameEntity;
 class Vehicle;
-
-// The loading steps, queued on the loading screens' widgets.
-void LoadLevelCallback();
-void UnloadLevelCallback();
 
 // Fills the player and computer-vehicle slots from the collision list, in its order:
 // human vehicles by player number, computer vehicles other than batteries in the order
