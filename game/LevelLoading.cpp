@@ -52,17 +52,18 @@ UnloadTarget ChooseUnloadTarget(LeaveButton button, bool lastLevel, int gameMode
     return UnloadTarget::SelectionMenu;
 }
 
-std::string LevelFileRefusal(const std::string& path) {
+std::string LevelFileRefusal(const LevelRecords& level) {
     // A file that does not open, or whose header cannot be read, leaves the names unread; any
     // room size that reads, however absurd, is the level builder's to report.
-    std::string texture;
-    const std::size_t records =
-        fileLoader.ReadLevelFile(path, &texture, nullptr, nullptr, nullptr, nullptr).size();
-    if (texture.empty()) return "This level cannot be read, so it cannot be played.";
-    if (records > kLevelRecordMax)
+    if (!level.headerRead) return "This level cannot be read, so it cannot be played.";
+    if (level.records.size() > kLevelRecordMax)
         return "This level holds more than " + std::to_string(kLevelRecordMax) +
                " records, the most the game plays; it cannot be played.";
     return "";
+}
+
+std::string LevelFileRefusal(const std::string& path) {
+    return LevelFileRefusal(fileLoader.ReadLevel(path));
 }
 
 bool LevelFileBuilds(const std::string& path) {

@@ -77,13 +77,15 @@ bool Application::StartLevel(int levelIndex, int difficultyIndex, int choice1, i
             path = NextLevel(false);
             break;
     }
-    if (const std::string refusal = LevelFileRefusal(path); !refusal.empty()) {
+    // Read once: what is built is what was checked.
+    const LevelRecords read = fileLoader.ReadLevel(path);
+    if (const std::string refusal = LevelFileRefusal(read); !refusal.empty()) {
         MessageBox(refusal.c_str(), path.c_str(), MB_ICONERROR);
         ResetLevels();
         return false;
     }
     if (setDifficulty) world.SetAIDifficulty(GetAIDifficulty(difficultyIndex));
-    world.BuildLevel(path);
+    world.BuildLevel(path, read);
     if (gameMode == Battle || gameMode == Survival) world.SpawnRandomVehicle();
 
     BuildShadowCasterTable();
