@@ -154,6 +154,9 @@ public:
 
 private:
     void ApplyOneSidedRules();
+    // The effects of every entity whose effects are drawn after render list 2
+    // (`afterRenderList`) or before it.
+    void DrawEffectsPass(bool afterRenderList);
     void ApplySurvivalRules();
     void BuildRemainingMenus();
     // The few requests the game flow makes of the menus.
