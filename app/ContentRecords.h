@@ -2,6 +2,7 @@
 // The records that the level and bounding-box readers produce.
 #include <string>
 #include <utility>
+#include <vector>
 
 // One record of a level file: what stands where on the grid.
 struct EntityDesc {
@@ -32,4 +33,16 @@ struct Box {
     float xMax;
     float zMin;
     float zMax;
+};
+
+// A level file read whole, so that what is checked before a level starts is what it is built
+// from.
+struct LevelRecords {
+    // False when the file did not open or its header did not read: the header fields are then
+    // empty and 0, and no record follows.
+    bool headerRead = false;
+    std::string textures[3];
+    int gridSizeX = 0;
+    int gridSizeZ = 0;
+    std::vector<EntityDesc> records;
 };

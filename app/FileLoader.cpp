@@ -38,6 +38,15 @@ std::vector<EntityDesc> FileLoader::ReadLevelFile(std::string path, std::string*
     return ParseLevelFile(file, texture1, texture2, texture3, gridSizeX, gridSizeZ);
 }
 
+LevelRecords FileLoader::ReadLevel(const std::string& path) const {
+    LevelRecords level;
+    level.records = ReadLevelFile(path, &level.textures[0], &level.textures[1], &level.textures[2],
+                                  &level.gridSizeX, &level.gridSizeZ);
+    // A name that reads is never empty.
+    level.headerRead = !level.textures[0].empty();
+    return level;
+}
+
 std::vector<Box> FileLoader::ReadBoundingBoxes(std::string name) const {
     std::istringstream file;
     if (!platform::OpenContentText(root + "\\RESOURCES\\Files\\BoundingBoxes\\" + name,

@@ -33,6 +33,8 @@ public:
     std::vector<EntityDesc> ReadLevelFile(std::string path, std::string* texture1,
                                           std::string* texture2, std::string* texture3,
                                           int* gridSizeX, int* gridSizeZ) const;
+    // The same, header and records together.
+    LevelRecords ReadLevel(const std::string& path) const;
     // The bounding-box file `name` under the root's "\RESOURCES\Files\BoundingBoxes\".
     std::vector<Box> ReadBoundingBoxes(std::string name) const;
     // A tag file at `path`, used unchanged.

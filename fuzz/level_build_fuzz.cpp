@@ -62,10 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(levelPath, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    if (!LevelFileRefusal(levelPath).empty()) return 0;
+    const LevelRecords level = fileLoader.ReadLevel(levelPath);
+    if (!LevelFileRefusal(level).empty()) return 0;
     std::srand(static_cast<unsigned>(size));
     world.SetAIDifficulty(0.5f);
-    world.BuildLevel(levelPath);
+    world.BuildLevel(levelPath, level);
     world.CreatePlayerVehicle(static_cast<int>(size % 4));
     world.SpawnRandomVehicle();
     for (int frame = 0; frame < kFrames; ++frame) {

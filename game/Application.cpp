@@ -211,22 +211,20 @@ void Application::DrawEnemyBarsOverRenderList() {
 }
 
 void Application::DrawEntityEffects() {
-    if (!IsLevelFrame()) return;
-    const ParticlePass pass;
-    for (entityCursor = world.updateList.begin(); entityCursor != world.updateList.end();
-         ++entityCursor) {
-        currentEntity = *entityCursor;
-        leveldraw::DrawEffects(*currentEntity, false);
-    }
+    DrawEffectsPass(false);
 }
 
 void Application::DrawRenderListEffects() {
+    DrawEffectsPass(true);
+}
+
+void Application::DrawEffectsPass(bool afterRenderList) {
     if (!IsLevelFrame()) return;
     const ParticlePass pass;
     for (entityCursor = world.updateList.begin(); entityCursor != world.updateList.end();
          ++entityCursor) {
         currentEntity = *entityCursor;
-        leveldraw::DrawEffects(*currentEntity, true);
+        leveldraw::DrawEffects(*currentEntity, afterRenderList);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "game/GameMode.h"
 #include "game/LevelLoading.h"
 #include "game/LevelState.h"
 #include "game/Results.h"
@@ -15,10 +16,6 @@
 class GameEntity;
 class Particle;
 class Vehicle;
-
-// 0 Battle, 1 Versus, 2 Assault, 3 Story, 4 Survival.
-enum GameMode { Battle = 0, Versus = 1, Assault = 2, Story = 3, Survival = 4 };
-constexpr int kGameModes = 5;
 
 class Application {
 public:
@@ -157,6 +154,9 @@ public:
 
 private:
     void ApplyOneSidedRules();
+    // The effects of every entity whose effects are drawn after render list 2
+    // (`afterRenderList`) or before it.
+    void DrawEffectsPass(bool afterRenderList);
     void ApplySurvivalRules();
     void BuildRemainingMenus();
     // The few requests the game flow makes of the menus.

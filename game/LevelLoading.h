@@ -1,19 +1,15 @@
 #pragma once
-// Level start and leave: the two loading steps that the loading screens run, and the rules
-// they follow (which vehicle goes into which slot, the HUD of each mode, where the
-// unloading screen goes).
+// The rules that level start and leave follow: whether a level file can be played, which
+// vehicle goes into which slot, the HUD of each mode, where the unloading screen goes.
 #include <list>
 #include <span>
 #include <string>
 
+#include "app/ContentRecords.h"
 #include "game/CameraControl.h"
 
 class GameEntity;
 class Vehicle;
-
-// The loading steps, queued on the loading screens' widgets.
-void LoadLevelCallback();
-void UnloadLevelCallback();
 
 // Fills the player and computer-vehicle slots from the collision list, in its order:
 // human vehicles by player number, computer vehicles other than batteries in the order
@@ -46,6 +42,8 @@ UnloadTarget ChooseUnloadTarget(LeaveButton button, bool lastLevel, int gameMode
 
 // Why a level file cannot be played, as the box says it: it does not open, its header does
 // not read, or it holds more records than the game plays. Empty when it can be built.
+std::string LevelFileRefusal(const LevelRecords& level);
+// The same for the file at `path`, read for it.
 std::string LevelFileRefusal(const std::string& path);
 // Whether a level file can be built: LevelFileRefusal has nothing to say.
 bool LevelFileBuilds(const std::string& path);

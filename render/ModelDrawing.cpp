@@ -1,4 +1,3 @@
-#include <cstdlib>
 // A model drawn group by group with its materials, its texture units and its black outline.
 #include "render/ModelDrawing.h"
 
@@ -235,6 +234,74 @@ bool ModelOutOfView(const MeshTree& model, const float modelView[16]) {
     return model.mesh && MeshOutOfView(*model.mesh, modelView, kOutlineWidth + 1.0f);
 }
 
+// What is drawn of a model under `modelView`, decided at its first group: nothing but the
+// state it leaves when it is out of view (and `cull` is on), and its outline as its
+// silhouette alone where that is enough.
+struct ModelSight {
+    bool inView = true;
+    bool silhouetteOnly = false;
+};
+
+ModelSight SightOfModel(const MeshTree& model, int groups, const float modelView[16], bool cull) {
+    ModelSight sight;
+    if (cull && ModelOutOfView(model, modelView)) sight.inView = false;
+    if (model.outlined && sight.inView)
+        sight.silhouetteOnly = PrepareSilhouetteOutline(model, groups, modelView);
+    return sight;
+}
+
+// The look decided, set: the material and colour, the texture and the blending. A group
+// without a material keeps the last group's material and colour.
+void ApplyLook(Renderer& renderer, const GroupLook& look) {
+    if (!look.hasMaterial) {
+        glDisable(GL_TEXTURE_2D);
+    } else {
+        glMaterialfv(GL_FRONT, GL_AMBIENT, look.ambient);
+        glMaterialfv(GL_FRONT, GL_DIFFUSE, look.diffuse);
+        glMaterialfv(GL_FRONT, GL_SPECULAR, look.specular);
+        glMaterialfv(GL_FRONT, GL_EMISSION, look.emission);
+        glMaterialf(GL_FRONT, GL_SHININESS, look.shininess);
+        glColor4fv(look.colour);
+        if (look.texture == 0)
+            glDisable(GL_TEXTURE_2D);
+        else
+            renderer.BindTexture(look.texture, GL_TEXTURE_2D, GL_TEXTURE1_ARB);
+    }
+    if (look.blend)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+}
+
+// The group's triangles, with their shade coordinates when the model is cel-shaded; out of
+// view, only the state that drawing them leaves.
+void DrawGroupFill(const MeshTree& model, const MeshGroup& group, bool inView, bool textured,
+                   const float modelView[16], const Vector3& light) {
+    if (group.positions.empty()) return;
+    const float* shades = nullptr;
+    float lastShade = 0.0f;
+    if (model.celShaded) {
+        if (inView) {
+            shades = ShadeGroup(group, modelView, light);
+            lastShade = shades[group.cornerVertices.back()];
+        } else {
+            lastShade = ShadeOfLastCorner(group, modelView, light);
+        }
+    }
+    if (inView) DrawGroupTriangles(group, shades, textured);
+    LeaveLastCorner(group, model.celShaded ? &lastShade : nullptr, textured);
+}
+
+// The group's outline; out of view, only the state that drawing it leaves.
+void OutlineGroup(const MeshData& mesh, const MeshGroup& group, const ModelSight& sight) {
+    if (sight.inView) {
+        DrawGroupOutline(mesh, group, sight.silhouetteOnly);
+        return;
+    }
+    BeginOutline(false);
+    EndOutline();
+}
+
 }  // namespace
 
 bool MeshOutOfView(const MeshData& mesh, const float modelView[16], float marginPixels) {
@@ -246,6 +313,40 @@ bool MeshOutOfView(const MeshData& mesh, const float modelView[16], float margin
     glGetIntegerv(GL_VIEWPORT, viewport);
     return BoxOutOfView(modelView, projection, viewport, box->vertexMin, box->vertexMax,
                         marginPixels);
+}
+
+GroupLook LookOfGroup(const MeshTree& model, const MeshData& mesh, const MeshGroup& group,
+                      bool underCaster, float shadowBias, bool blending) {
+    GroupLook look;
+    look.blend = blending;
+    if (group.materialIndex < 0 ||
+        static_cast<std::size_t>(group.materialIndex) >= mesh.materials.size())
+        return look;
+    const MeshMaterial& material = mesh.materials[static_cast<std::size_t>(group.materialIndex)];
+    look.hasMaterial = true;
+    if (GroupOpaque(model, material, underCaster)) look.blend = false;
+    std::copy_n(material.ambient, 4, look.ambient);
+    std::copy_n(material.diffuse, 4, look.diffuse);
+    std::copy_n(material.specular, 4, look.specular);
+    std::copy_n(material.emissive, 4, look.emission);
+    look.shininess = material.shininess;
+    std::copy_n(material.diffuse, 4, look.colour);
+    if (underCaster) {
+        const float shaded[4] = {shadowBias * material.diffuse[0], shadowBias * material.diffuse[1],
+                                 shadowBias * material.diffuse[2], 1.0f};
+        std::copy_n(shaded, 4, look.colour);
+        std::copy_n(shaded, 4, look.diffuse);
+        std::copy_n(kBlack, 4, look.specular);
+    } else if (model.transparent) {
+        look.colour[3] = look.diffuse[3] = kTransparentAlpha;
+    }
+    if (model.drawBlack) {
+        // A wreck is black whatever its material says, its glow included.
+        for (float* term : {look.colour, look.diffuse, look.specular, look.ambient, look.emission})
+            std::copy_n(kBlack, 4, term);
+    }
+    look.texture = material.texture;
+    return look;
 }
 
 void DrawTriangleCorners(const float* positions, std::size_t corners) {
@@ -353,101 +454,26 @@ void Renderer::DrawMeshTree(MeshTree* model) {
     const MeshData* mesh = model->mesh.get();
     const int groups =
         mesh ? std::min<int>(model->groupCount, static_cast<int>(mesh->groups.size())) : 0;
-    bool silhouetteOnly = false;
+    ModelSight sight;
+    // A group that may be see-through blends as it finds the state: as the caller left it, or
+    // on once an outline has been drawn.
     bool blending = glIsEnabled(GL_BLEND);
-    // A model out of view is not drawn, but leaves the state as drawing it does.
-    bool inView = true;
     for (int g = groups - 1; g >= 0; --g) {
         const MeshGroup& group = mesh->groups[static_cast<std::size_t>(g)];
         glPushMatrix();
         if (model->matrix) glMultMatrixf(model->matrix->m);
         glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
-        if (g == groups - 1 && cullModelsOutOfView && ModelOutOfView(*model, modelView)) {
-            inView = false;
-            ++modelsOutOfView;
+        if (g == groups - 1) {
+            sight = SightOfModel(*model, groups, modelView, cullModelsOutOfView);
+            if (!sight.inView) ++modelsOutOfView;
         }
-        if (model->outlined && inView && g == groups - 1)
-            silhouetteOnly = PrepareSilhouetteOutline(*model, groups, modelView);
-
-        bool textured = false;
-        const bool hasMaterial =
-            group.materialIndex >= 0 &&
-            static_cast<std::size_t>(group.materialIndex) < mesh->materials.size();
-        // A group that may be see-through blends as it finds the state: as the caller left
-        // it, or on once an outline has been drawn.
-        bool blend = blending;
-        if (!hasMaterial) {
-            glDisable(GL_TEXTURE_2D);
-        } else {
-            const MeshMaterial& material =
-                mesh->materials[static_cast<std::size_t>(group.materialIndex)];
-            if (GroupOpaque(*model, material, underCaster)) blend = false;
-            glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient);
-            glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse);
-            glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular);
-            glMaterialfv(GL_FRONT, GL_EMISSION, material.emissive);
-            glMaterialf(GL_FRONT, GL_SHININESS, material.shininess);
-            if (underCaster) {
-                const GLfloat shaded[4] = {shadowBias * material.diffuse[0],
-                                           shadowBias * material.diffuse[1],
-                                           shadowBias * material.diffuse[2], 1.0f};
-                glColor4fv(shaded);
-                glMaterialfv(GL_FRONT, GL_DIFFUSE, shaded);
-                glMaterialfv(GL_FRONT, GL_SPECULAR, kBlack);
-            } else if (model->transparent) {
-                const GLfloat seeThrough[4] = {material.diffuse[0], material.diffuse[1],
-                                               material.diffuse[2], kTransparentAlpha};
-                glColor4fv(seeThrough);
-                glMaterialfv(GL_FRONT, GL_DIFFUSE, seeThrough);
-            } else {
-                glColor4fv(material.diffuse);
-            }
-            if (model->drawBlack) {
-                // A wreck is black whatever its material says, its glow included.
-                glColor4fv(kBlack);
-                glMaterialfv(GL_FRONT, GL_DIFFUSE, kBlack);
-                glMaterialfv(GL_FRONT, GL_SPECULAR, kBlack);
-                glMaterialfv(GL_FRONT, GL_AMBIENT, kBlack);
-                glMaterialfv(GL_FRONT, GL_EMISSION, kBlack);
-            }
-            if (material.texture == 0) {
-                glDisable(GL_TEXTURE_2D);
-            } else {
-                BindTexture(material.texture, GL_TEXTURE_2D, GL_TEXTURE1_ARB);
-                textured = true;
-            }
-        }
-
-        if (blend)
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
-        if (!group.positions.empty()) {
-            const float* shades = nullptr;
-            float lastShade = 0.0f;
-            if (model->celShaded) {
-                if (inView) {
-                    shades = ShadeGroup(group, modelView, lightDirection);
-                    lastShade = shades[group.cornerVertices.back()];
-                } else {
-                    lastShade = ShadeOfLastCorner(group, modelView, lightDirection);
-                }
-            }
-            static const bool noTris = getenv("BRASK_NOTRIS");
-            if (inView && !noTris) DrawGroupTriangles(group, shades, textured);
-            LeaveLastCorner(group, model->celShaded ? &lastShade : nullptr, textured);
-        }
+        const GroupLook look = LookOfGroup(*model, *mesh, group, underCaster, shadowBias, blending);
+        ApplyLook(*this, look);
+        DrawGroupFill(*model, group, sight.inView, look.texture != 0, modelView, lightDirection);
         trianglesDrawn += static_cast<std::uint32_t>(group.positions.size() / 9);
-
         if (model->outlined) {
             blending = true;
-            static const bool noOutl = getenv("BRASK_NOOUTL");
-            if (inView && !noOutl) {
-                DrawGroupOutline(*mesh, group, silhouetteOnly);
-            } else {
-                BeginOutline(false);
-                EndOutline();
-            }
+            OutlineGroup(*mesh, group, sight);
         }
         glPopMatrix();
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 
+class MeshTree;
 struct MeshData;
 struct MeshGroup;
 
@@ -13,6 +14,27 @@ struct TextureUnitState {
 
 // Reads both units' GL_TEXTURE_2D; leaves the active unit as it was.
 TextureUnitState SaveTextureUnits();
+
+// How one group of a model is drawn: its material's terms and colour as the model's state
+// changes them, whether it blends and the texture it wears (0 none). Without a material the
+// group keeps the last group's terms and colour, and wears no texture.
+struct GroupLook {
+    bool hasMaterial = false;
+    float ambient[4] = {};
+    float diffuse[4] = {};
+    float specular[4] = {};
+    float emission[4] = {};
+    float shininess = 0.0f;
+    float colour[4] = {};
+    bool blend = false;
+    unsigned texture = 0;
+};
+
+// The look of `group` of `model`: under a shadow caster its colour dimmed by `shadowBias` and
+// opaque, on a see-through model half transparent, on a wreck black. It blends as `blending`
+// says, unless it comes out opaque.
+GroupLook LookOfGroup(const MeshTree& model, const MeshData& mesh, const MeshGroup& group,
+                      bool underCaster, float shadowBias, bool blending);
 
 // Whether nothing of `mesh` can reach the window within `marginPixels` under `modelView` and
 // the current projection and viewport: its box lies wholly out of view. Only a mesh whose box

@@ -363,61 +363,58 @@ void LeaveOutHidden(const RoomFloor& room, const float view[16], const float* mo
     sides.swap(kept);
 }
 
-}  // namespace
-
-void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
-    // A model loaded without shadow data has no volume.
-    if (!model || !model->mesh || !model->GetShadowIndex()) return;
-    float light[3] = {lightPosition.x, lightPosition.y, lightPosition.z};
-    if (lightFromCamera && graphicsSystem.camera) {
-        const float* before = graphicsSystem.camera->GetModelViewBeforeLight();
-        light[0] = 0.1f * before[12];
-        light[2] = 0.1f * before[14];
-    }
-    UpdateFacesLight(*model->mesh, light[0], light[1], light[2], model->facesLight);
-
-    glDisable(GL_TEXTURE_2D);
-    ext::glActiveTextureARB(GL_TEXTURE0_ARB);
-    glDisable(GL_TEXTURE_1D);
-    glDisable(GL_TEXTURE_2D);
-
-    // An invisible model has no sides, so its volume darkens nothing.
-    if (!model->visible) return;
+// What a volume is decided under: the view of the room, the model's own view (its sides are
+// built in its coordinates), the projection and the viewport.
+struct VolumeViews {
     float view[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, view);
-    glPushMatrix();
-    if (model->matrix) glMultMatrixf(model->matrix->m);
     float sidesView[16];
     float projection[16];
     int viewport[4];
-    glGetFloatv(GL_MODELVIEW_MATRIX, sidesView);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glPopMatrix();
-    const MeshShadowIndex& box = *model->GetShadowIndex();
-    if (VolumeBoxOutOfView(box.vertexMin, box.vertexMax, light, sidesView, projection, viewport))
-        return;
+};
 
+VolumeViews ReadVolumeViews(const MeshTree& model) {
+    VolumeViews views;
+    glGetFloatv(GL_MODELVIEW_MATRIX, views.view);
+    glPushMatrix();
+    if (model.matrix) glMultMatrixf(model.matrix->m);
+    glGetFloatv(GL_MODELVIEW_MATRIX, views.sidesView);
+    glGetFloatv(GL_PROJECTION_MATRIX, views.projection);
+    glGetIntegerv(GL_VIEWPORT, views.viewport);
+    glPopMatrix();
+    return views;
+}
+
+// What a volume leaves to draw: nothing; only the darkening colour, as a volume counted as
+// drawn leaves it; or its sides counted in the stencil in a window rectangle.
+enum class VolumeWork { Nothing, ColourOnly, Count };
+
+// Decides what the volume of `model` under `light` draws, its sides left in the scratch and
+// the rectangle they can touch in `rect`: a volume wholly out of view draws nothing, and
+// what the room hides (when `room` is given) is left out of its sides.
+VolumeWork PlanVolume(MeshTree& model, const float light[3], const VolumeViews& views,
+                      const RoomFloor* room, int rect[4]) {
+    const MeshShadowIndex& box = *model.GetShadowIndex();
+    if (VolumeBoxOutOfView(box.vertexMin, box.vertexMax, light, views.sidesView, views.projection,
+                           views.viewport))
+        return VolumeWork::Nothing;
     VolumeScratch& scratch = Scratch();
     std::vector<float>& sides = scratch.sides;
-    FindSilhouetteEdges(*model->mesh, model->facesLight, scratch.edges);
-    BuildVolumeSides(*model->mesh, scratch.edges, light, sides);
-    if (!SidesCountAsDrawn(sides, sidesView, projection, viewport)) return;
-    if (roomFloorSet)
-        LeaveOutHidden(roomFloor, view, model->matrix ? model->matrix->m : nullptr, sides);
-
+    FindSilhouetteEdges(*model.mesh, model.facesLight, scratch.edges);
+    BuildVolumeSides(*model.mesh, scratch.edges, light, sides);
+    if (!SidesCountAsDrawn(sides, views.sidesView, views.projection, views.viewport))
+        return VolumeWork::Nothing;
+    if (room) LeaveOutHidden(*room, views.view, model.matrix ? model.matrix->m : nullptr, sides);
     // The sides are counted, and the darkening drawn, only in the window rectangle that the
-    // sides can touch: outside it the stencil stays 0 and nothing darkens. The stencil is
-    // cleared there only when it may not hold 0 where the darkening reaches.
-    int rect[4];
-    if (!ScreenRectOf(sides, sidesView, projection, viewport, rect)) {
-        LeaveDarkeningColour();
-        return;
-    }
-    const bool clearFirst = !zeroedStencil.Holds(projection, viewport);
+    // sides can touch: outside it the stencil stays 0 and nothing darkens.
+    if (!ScreenRectOf(sides, views.sidesView, views.projection, views.viewport, rect))
+        return VolumeWork::ColourOnly;
+    return VolumeWork::Count;
+}
 
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
-                 GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_SCISSOR_BIT);
+// The sides counted into the stencil inside `rect` (cleared first when `clearFirst`): in one
+// pass where both faces count at once, else the front faces up and the back faces down.
+void CountSides(const MeshTree& model, const std::vector<float>& sides, const int rect[4],
+                bool clearFirst) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect[0], rect[1], rect[2], rect[3]);
     if (clearFirst) glClear(GL_STENCIL_BUFFER_BIT);
@@ -432,7 +429,7 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 
     glPushMatrix();
-    if (model->matrix) glMultMatrixf(model->matrix->m);
+    if (model.matrix) glMultMatrixf(model.matrix->m);
     if (twoSidedStencil) {
         glDisable(GL_CULL_FACE);
         ext::glActiveStencilFaceEXT(GL_BACK);
@@ -451,7 +448,10 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
         DrawSides(sides);
     }
     glPopMatrix();
+}
 
+// Every pixel the sides left counted darkened by a quad over the whole window.
+void DarkenCounted() {
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 0, ~0u);
@@ -476,8 +476,47 @@ void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+}
+
+}  // namespace
+
+void Renderer::DrawShadowVolume(MeshTree* model, bool lightFromCamera) {
+    // A model loaded without shadow data has no volume.
+    if (!model || !model->mesh || !model->GetShadowIndex()) return;
+    float light[3] = {lightPosition.x, lightPosition.y, lightPosition.z};
+    if (lightFromCamera && graphicsSystem.camera) {
+        const float* before = graphicsSystem.camera->GetModelViewBeforeLight();
+        light[0] = 0.1f * before[12];
+        light[2] = 0.1f * before[14];
+    }
+    UpdateFacesLight(*model->mesh, light[0], light[1], light[2], model->facesLight);
+
+    glDisable(GL_TEXTURE_2D);
+    ext::glActiveTextureARB(GL_TEXTURE0_ARB);
+    glDisable(GL_TEXTURE_1D);
+    glDisable(GL_TEXTURE_2D);
+
+    // An invisible model has no sides, so its volume darkens nothing.
+    if (!model->visible) return;
+    const VolumeViews views = ReadVolumeViews(*model);
+    int rect[4];
+    switch (PlanVolume(*model, light, views, roomFloorSet ? &roomFloor : nullptr, rect)) {
+        case VolumeWork::Nothing:
+            return;
+        case VolumeWork::ColourOnly:
+            LeaveDarkeningColour();
+            return;
+        case VolumeWork::Count:
+            break;
+    }
+    // The stencil is cleared only when it may not hold 0 where the darkening reaches.
+    const bool clearFirst = !zeroedStencil.Holds(views.projection, views.viewport);
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
+                 GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_SCISSOR_BIT);
+    CountSides(*model, Scratch().sides, rect, clearFirst);
+    DarkenCounted();
     glPopAttrib();
-    zeroedStencil.Darkened(projection, viewport, clearFirst);
+    zeroedStencil.Darkened(views.projection, views.viewport, clearFirst);
 }
 
 void Renderer::DrawShadowVolumeSides(MeshTree* model, float lx, float ly, float lz) {

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "render/MeshTree.h"
+#include "world/Definition.h"
 #include "world/WeaponValues.h"
-
-// A parsed definition file: key to value, both verbatim.
-using Definition = std::map<std::string, std::string>;
 
 class ResourceCache {
 public:
@@ -46,11 +44,3 @@ private:
     // One prototype per path, without a transform of its own.
     std::map<std::string, std::unique_ptr<MeshTree>> models;
 };
-
-// The value under `key`, or "" when the table lacks it.
-std::string DefinitionString(const Definition& table, const std::string& key);
-// The value read as the runtime's atoi and atof read it (leading blanks and a sign, then
-// digits; anything else ends the number), 0 when nothing reads. Integers beyond the range of
-// int are cut to it, and floats that are not finite read as 0.
-int DefinitionInt(const Definition& table, const std::string& key);
-float DefinitionFloat(const Definition& table, const std::string& key);

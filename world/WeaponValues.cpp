@@ -1,7 +1,6 @@
 #include "world/WeaponValues.h"
 
 #include "app/Constants.h"
-#include "world/ResourceCache.h"
 
 WeaponValues ReadWeaponValues(const Definition& table) {
     WeaponValues values;

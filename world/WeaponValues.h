@@ -2,8 +2,9 @@
 // A weapon file's values as a shot takes them, worked out once per file: a fight fires many
 // shots a second from the same few files, and looking every value up and reading its number
 // again for each shot cost a good share of the shot.
-#include <map>
 #include <string>
+
+#include "world/Definition.h"
 
 struct WeaponValues {
     // False for a file that gave no table (missing or empty): it spawns nothing.
@@ -27,6 +28,6 @@ struct WeaponValues {
     int forceDamage = 0;
 };
 
-// The values of a weapon file's table (a Definition) as DefinitionString, DefinitionInt and
-// DefinitionFloat read them.
-WeaponValues ReadWeaponValues(const std::map<std::string, std::string>& table);
+// The values of a weapon file's table as DefinitionString, DefinitionInt and DefinitionFloat
+// read them.
+WeaponValues ReadWeaponValues(const Definition& table);

@@ -94,6 +94,8 @@ public:
 
     // Level building: the level file at the full path `levelFile`.
     void BuildLevel(std::string levelFile);
+    // The same from the file as already read; `levelFile` only names it in a box.
+    void BuildLevel(const std::string& levelFile, const LevelRecords& level);
     // Creates, lists, loads, places and equips one entity of a level record or a vehicle
     // request; `controller` 0 gives a vehicle a computer driver, 1 a player. Null, and
     // nothing made, for a type other than "GAME_ENTITY", "VEHICLE" and "BATTERY".

@@ -84,17 +84,17 @@ constexpr std::size_t kCellRoom = 16;
 }  // namespace
 
 void World::BuildLevel(std::string levelFile) {
-    std::string textures[3];
-    int sizeX = gridSizeX;
-    int sizeZ = gridSizeZ;
-    const std::vector<EntityDesc> records = fileLoader.ReadLevelFile(
-        levelFile, &textures[0], &textures[1], &textures[2], &sizeX, &sizeZ);
+    BuildLevel(levelFile, fileLoader.ReadLevel(levelFile));
+}
 
+void World::BuildLevel(const std::string& levelFile, const LevelRecords& level) {
     // A file that does not open leaves the names unread: the paths of the last level stay
-    // as they were.
+    // as they were, and so does the grid's size.
+    int sizeX = level.headerRead ? level.gridSizeX : gridSizeX;
+    int sizeZ = level.headerRead ? level.gridSizeZ : gridSizeZ;
     const std::string environment = fileLoader.GetRoot() + "/RESOURCES/Art/Textures/Environment/";
     for (int i = 0; i < 3; ++i)
-        if (!textures[i].empty()) environmentTextures[i] = environment + textures[i];
+        if (!level.textures[i].empty()) environmentTextures[i] = environment + level.textures[i];
 
     if (sizeX != UsableGridSize(sizeX) || sizeZ != UsableGridSize(sizeZ)) {
         const std::string text =
@@ -110,7 +110,7 @@ void World::BuildLevel(std::string levelFile) {
     }
     gridSizeX = sizeX;
     gridSizeZ = sizeZ;
-    for (const EntityDesc& record : records) {
+    for (const EntityDesc& record : level.records) {
         // A record of any other type would make an entity that no list owns.
         if (!IsBuiltType(record.type)) continue;
         GameEntity* e = CreateEntityFromDesc(record, 0);

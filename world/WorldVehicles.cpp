@@ -9,6 +9,7 @@
 #include "app/Constants.h"
 #include "app/MessageBox.h"
 #include "app/Sound.h"
+#include "world/Definition.h"
 #include "world/DriverFactory.h"
 #include "world/EffectFactory.h"
 #include "world/GameEntity.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ai/AIController.h"
-#include "app/FileLoader.h"
 #include "app/FrameTimer.h"
 #include "game/ComputerDrivers.h"
 #include "tests/app/TempDir.h"
@@ -34,12 +33,7 @@ protected:
         return found;
     }
 
-    void Load(const char* level) {
-        std::srand(11);
-        world.SetAIDifficulty(0.5f);
-        world.BuildLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\" + level);
-        world.CreatePlayerVehicle(0);
-    }
+    static void Load(const char* level) { StartShippedLevel(level, 11); }
 };
 
 float NearestOpponent(const Vehicle* player, const std::vector<Vehicle*>& opponents) {

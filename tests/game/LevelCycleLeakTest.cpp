@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelLoading.h"
+#include "game/LoadingSteps.h"
 #include "game/MenuNames.h"
 #include "tests/app/TempDir.h"
 #include "tests/game/ShippedGameFixture.h"

@@ -9,7 +9,7 @@
 
 #include "app/FileLoader.h"
 #include "app/InputState.h"
-#include "game/LevelLoading.h"
+#include "game/LoadingSteps.h"
 #include "game/MenuNames.h"
 #include "tests/app/TempDir.h"
 #include "tests/game/ShippedGameFixture.h"

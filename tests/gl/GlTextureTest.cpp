@@ -12,6 +12,7 @@
 #include "tests/app/HostileFiles.h"
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
+#include "tests/render/GradientPicture.h"
 #include "tests/render/TestModels.h"
 #include "tools/content/texture/ImageWriters.h"
 
@@ -21,18 +22,7 @@ namespace {
 using content::texture::Image;
 using Bytes = std::vector<std::uint8_t>;
 
-Image Gradient(int width, int height, int channels = 3) {
-    Image image(width, height, channels);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* pixel = image.At(x, y);
-            pixel[0] = static_cast<std::uint8_t>(x * 40);
-            pixel[1] = static_cast<std::uint8_t>(y * 40);
-            pixel[2] = 200;
-            if (channels == 4) pixel[3] = static_cast<std::uint8_t>(100 + x * 10 + y);
-        }
-    return image;
-}
+using rendertest::Gradient;
 
 std::string Write(const TempDir& folder, const std::string& name, const Bytes& bytes) {
     return folder.Write(name, std::string(bytes.begin(), bytes.end())).string();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,15 +21,10 @@
 #include "game/MenuNames.h"
 #include "game/ParticleEffects.h"
 #include "game/WidgetIds.h"
-#include "platform/Services.h"
-#include "platform/freetype/FreeTypeFonts.h"
-#include "render/GraphicsSystem.h"
-#include "tests/app/TempDir.h"
+#include "tests/gl/GameScreens.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/GlHarness.h"
 #include "tests/gl/MenuPresses.h"
-#include "ui/GameFonts.h"
-#include "ui/GlMenuCanvas.h"
 #include "ui/MenuSystem.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
@@ -64,24 +58,8 @@ class LevelScreenPicture : public ::testing::TestWithParam<ScreenCase> {
 protected:
     void SetUp() override {
         if (!GlHarness::Get().Ready()) GTEST_SKIP() << GlHarness::Get().Why();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        // The harness's display, with the game's fonts and a stepped clock.
-        static platform::FreeTypeFonts fonts;
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        services.fonts = &fonts;
-        services.clock = &clock;
-        platform::Install(services);
-        fileLoader.Init();
-        world.ResetResourceCache();
-        // The camera's projection as start-up sets it.
-        graphicsSystem.renderer->InitState();
-        const float frame[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -12, 1};
-        graphicsSystem.camera->SetPerspective(frame, 0.1f, 1000.0f);
-        static GlMenuCanvas canvas;
-        SetMenuCanvas(&canvas);
-        for (const GameFont& font : kGameFonts)
-            menuSystem.CreateFont(kGameFontFace, font.height, font.bold, false, false);
+        // A stepped clock.
+        screens = std::make_unique<gltest::GameScreens>(clock);
         BuildMenus();
         application.QueueLoadingSteps();
         InstallParticleEffects();
@@ -94,12 +72,10 @@ protected:
         frameTimer.Init(false);
     }
     void TearDown() override {
-        if (!inside) return;
+        if (!screens) return;
         application.EndLevel(LeaveButton::Other);
         application.ClearLevelLists();
-        menuSystem.Shutdown();
-        SetMenuCanvas(nullptr);
-        inside.reset();
+        screens.reset();
     }
     // The level entered as a player enters it: the selection menu's vehicles chosen with its
     // arrows, its start button pressed, the fade to the loading screen, whose step starts the
@@ -152,7 +128,7 @@ protected:
     }
 
     static inline StepClock clock;
-    std::unique_ptr<WorkingDirectory> inside;
+    std::unique_ptr<gltest::GameScreens> screens;
 };
 
 TEST_P(LevelScreenPicture, TheGameDrawsItsLevelFrameWithTheHud) {
@@ -176,10 +152,7 @@ TEST_P(LevelScreenPicture, TheGameDrawsItsLevelFrameWithTheHud) {
     }
     for (int i = 0; i < 3; ++i) Frame();
     const std::vector<unsigned char> rgba = GlHarness::Get().ReadPixels();
-    const std::filesystem::path folder =
-        std::filesystem::path(BRASK_BUILD_DIR) / "tests" / "gl-pictures";
-    std::filesystem::create_directories(folder);
-    GlHarness::Get().SavePng((folder / (std::string("screen-") + c.name + ".png")).string());
+    gltest::GameScreens::SavePicture(std::string("screen-") + c.name);
 
     // Texts hang below the point they are printed at; the windowed HUD rows sit 25 pixels
     // above the full-screen ones.

@@ -5,30 +5,23 @@
 // the screen drew at all where its widgets stand.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/FileLoader.h"
 #include "game/Application.h"
 #include "game/MenuCatalogue.h"
 #include "game/MenuNames.h"
 #include "game/ScreenFlow.h"
 #include "game/WidgetIds.h"
-#include "platform/Services.h"
-#include "platform/freetype/FreeTypeFonts.h"
 #include "platform/sdl/SdlEvents.h"
 #include "render/GraphicsSystem.h"
-#include "tests/app/TempDir.h"
+#include "tests/gl/GameScreens.h"
 #include "tests/gl/GlHarness.h"
 #include "tests/gl/MenuPresses.h"
-#include "ui/GameFonts.h"
-#include "ui/GlMenuCanvas.h"
 #include "ui/MenuCanvas.h"
 #include "ui/MenuSystem.h"
-#include "world/World.h"
 
 namespace {
 
@@ -60,35 +53,18 @@ class MenuPicture : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
         if (!GlHarness::Get().Ready()) GTEST_SKIP() << GlHarness::Get().Why();
-        inside = std::make_unique<WorkingDirectory>(BRASK_BUILD_DIR);
-        static platform::FreeTypeFonts fonts;
         static platform::SdlClock clock;
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        services.fonts = &fonts;
-        services.clock = &clock;
-        platform::Install(services);
-        fileLoader.Init();
-        world.ResetResourceCache();
-        graphicsSystem.renderer->InitState();
-        const float frame[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -12, 1};
-        graphicsSystem.camera->SetPerspective(frame, 0.1f, 1000.0f);
-        static GlMenuCanvas canvas;
-        SetMenuCanvas(&canvas);
+        screens = std::make_unique<gltest::GameScreens>(clock);
         SetMenuDeltaTimeSource([] { return frameSeconds; });
-        for (const GameFont& font : kGameFonts)
-            menuSystem.CreateFont(kGameFontFace, font.height, font.bold, false, false);
         BuildIntroScreens();
         BuildMenus();
     }
     void TearDown() override {
-        if (!inside) return;
-        menuSystem.Shutdown();
+        if (!screens) return;
+        screens.reset();
         SetMenuDeltaTimeSource(nullptr);
-        SetMenuCanvas(nullptr);
-        inside.reset();
     }
-    std::unique_ptr<WorkingDirectory> inside;
+    std::unique_ptr<gltest::GameScreens> screens;
 };
 
 // The sheet of each vehicle, in the selectors' order.
@@ -115,10 +91,7 @@ TEST_P(MenuPicture, DrawsAsAPlayerSeesIt) {
         menuSystem.Draw();
     }
     const std::vector<unsigned char> rgba = GlHarness::Get().ReadPixels();
-    const std::filesystem::path folder =
-        std::filesystem::path(BRASK_BUILD_DIR) / "tests" / "gl-pictures";
-    std::filesystem::create_directories(folder);
-    GlHarness::Get().SavePng((folder / (std::string("menu-") + screen.name + ".png")).string());
+    gltest::GameScreens::SavePicture(std::string("menu-") + screen.name);
     int lit = 0;
     for (std::size_t i = 0; i < rgba.size(); i += 4)
         lit += rgba[i] + rgba[i + 1] + rgba[i + 2] > 90;

@@ -10,6 +10,7 @@
 #include "render/TextureManager.h"
 #include "render/TgaReader.h"
 #include "tests/app/TempDir.h"
+#include "tests/render/GradientPicture.h"
 #include "tools/content/texture/ImageWriters.h"
 
 namespace {
@@ -17,19 +18,7 @@ namespace {
 using content::texture::Image;
 using Bytes = std::vector<std::uint8_t>;
 
-// A picture whose every pixel tells where it is: red = x * 40, green = y * 40, blue 200.
-Image Gradient(int width, int height, int channels = 3) {
-    Image image(width, height, channels);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* pixel = image.At(x, y);
-            pixel[0] = static_cast<std::uint8_t>(x * 40);
-            pixel[1] = static_cast<std::uint8_t>(y * 40);
-            pixel[2] = 200;
-            if (channels == 4) pixel[3] = static_cast<std::uint8_t>(100 + x + y);
-        }
-    return image;
-}
+using rendertest::Gradient;
 
 // The pixel of picture row `row` (0 = top) in rows stored bottom row first.
 const std::uint8_t* FromBottomUp(const std::vector<unsigned char>& pixels, int width, int height,

@@ -281,6 +281,25 @@ TEST_F(LevelTest, AMissingLevelFileKeepsTheLastRoomAndItsTexturePaths) {
     EXPECT_TRUE(fake.dialogs.shown.empty());
 }
 
+// A level start reads its file once, for its checks, and builds from what it read: the file
+// is not read again.
+TEST_F(LevelTest, ALevelIsBuiltFromTheRecordsReadBeforeWithoutReadingItsFileAgain) {
+    const std::string path =
+        files.Level("room.txt", Header(12, 10) + "GAME_ENTITY crate.ms3d (3,4) 1 1 NONE\n");
+    const LevelRecords read = fileLoader.ReadLevel(path);
+    ASSERT_TRUE(read.headerRead);
+    ASSERT_EQ(read.records.size(), 1u);
+    // The file changes on disk after it was read: the level is the one that was read.
+    files.Level("room.txt", Header(30, 30));
+    w->BuildLevel(path, read);
+    EXPECT_EQ(w->GetGridSizeX(), 12);
+    EXPECT_EQ(w->GetGridSizeZ(), 10);
+    EXPECT_NE(w->GetFirstEnvironmentTexture().find("floor.bmp"), std::string::npos);
+    ASSERT_NE(Named("crate.ms3d"), nullptr);
+    EXPECT_EQ(w->blocked[3][4], 1);
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+}
+
 TEST_F(LevelTest, TheWallsBoundTheRoomFromTheBorderCells) {
     Build(10, 8);
     ASSERT_EQ(w->updateList.size(), 1u);

@@ -19,23 +19,16 @@
 #include <string>
 #include <vector>
 
-#include "app/FileLoader.h"
-#include "app/FrameTimer.h"
 #include "app/InputState.h"
-#include "game/MenuNames.h"
 #include "particles/ParticleRandom.h"
-#include "tests/app/TempDir.h"
-#include "tests/game/ShippedGameFixture.h"
+#include "tests/game/LevelPassFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
 
-namespace mn = menunames;
-
 namespace {
 
 constexpr std::uint32_t kFrameMs = 16;
-constexpr float kFrame = 0.016f;
 constexpr int kFrames = 3000;  // 48 seconds of play
 constexpr int kDumpEvery = 25;
 constexpr unsigned kSeed = 23;
@@ -73,28 +66,9 @@ std::string Number(float value) {
     return text;
 }
 
-class ReplayOracleTest : public ShippedGameTest {
+class ReplayOracleTest : public LevelPassTest {
 protected:
-    void SetUp() override {
-        ShippedGameTest::SetUp();
-        menuSystem.EnsureMenu(mn::kMainMenu);
-        menuSystem.EnsureMenu(mn::kLevelScreen);
-        menuSystem.SetCurrentMenu(mn::kLevelScreen);
-    }
-    void TearDown() override {
-        world.ClearLevel();
-        ShippedGameTest::TearDown();
-    }
-
-    void Frame() {
-        application.UpdateCollisions();
-        application.UpdateEntities();
-        application.DrawEntityEffects();
-        application.SweepDeadEntities();
-        world.time += kFrame;
-        fake.clock.milliseconds += kFrameMs;
-        frameTimer.Update();
-    }
+    ReplayOracleTest() : LevelPassTest(kFrameMs) {}
 
     // One line per vehicle (batteries included), in update-list order.
     static void Dump(int frame, std::ostream& out) {
@@ -116,20 +90,13 @@ protected:
     std::string Play() {
         world.ClearLevel();
         world.ResetResourceCache();
-        frameTimer.Init(false);
-        fake.clock.milliseconds = 1000;
-        frameTimer.Update();
-        fake.clock.milliseconds += kFrameMs;
-        frameTimer.Update();
+        StartFrameClock();
         world.time = 0.0f;
         for (std::uint8_t& key : inputState.keys) key = 0;
 
-        std::srand(kSeed);
         SeededParticleRandom particleRandom;
         SetParticleRandom(&particleRandom);
-        world.SetAIDifficulty(0.5f);
-        world.BuildLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\" + kLevel);
-        world.CreatePlayerVehicle(0);
+        StartShippedLevel(kLevel, kSeed);
         std::ostringstream out;
         out << "# " << kLevel << ", seed " << kSeed << ", " << kFrameMs
             << " ms frames: every vehicle every " << kDumpEvery << " frames\n";

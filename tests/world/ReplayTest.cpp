@@ -10,40 +10,23 @@
 #include <vector>
 
 #include "app/ContentRecords.h"
-#include "app/FileLoader.h"
-#include "game/MenuNames.h"
 #include "particles/ParticleSystem.h"
-#include "tests/app/TempDir.h"
-#include "tests/game/ShippedGameFixture.h"
-#include "tests/physics/PhysicsFixtures.h"
+#include "tests/game/LevelPassFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/Weapon.h"
 #include "world/World.h"
 
-namespace mn = menunames;
-
 namespace {
 
 constexpr std::uint32_t kFrameMs = 10;
-constexpr float kFrame = 0.01f;
 // The tank's canon: 28 damage a shell, one shell every 1.1 s.
 constexpr int kCanonDamage = 28;
 constexpr int kCanonDelayFrames = 110;
 
-class ReplayTest : public ShippedGameTest {
+class ReplayTest : public LevelPassTest {
 protected:
-    void SetUp() override {
-        ShippedGameTest::SetUp();
-        physicstest::SetFrameTime(fake, kFrameMs);
-        menuSystem.EnsureMenu(mn::kMainMenu);
-        menuSystem.EnsureMenu(mn::kLevelScreen);
-        menuSystem.SetCurrentMenu(mn::kLevelScreen);
-    }
-    void TearDown() override {
-        world.ClearLevel();
-        ShippedGameTest::TearDown();
-    }
+    ReplayTest() : LevelPassTest(kFrameMs) {}
 
     // Moves `v` to the centre of cell (cx, cz), facing +z, and files it there.
     static void Stand(Vehicle* v, int cx, int cz) {
@@ -53,20 +36,20 @@ protected:
         world.AddToGrid(v);
     }
 
-    void Frame() {
-        application.UpdateCollisions();
-        application.UpdateEntities();
-        application.DrawEntityEffects();
-        application.SweepDeadEntities();
-        world.time += kFrame;
-        physicstest::NextFrame(fake, kFrameMs);
+    // The first column of the room, away from its walls, that is free from cell 3 to cell 8
+    // along z; -1 when there is none.
+    static int ClearLane() {
+        for (int cx = 2; cx < world.GetGridSizeX() - 2; ++cx) {
+            bool clear = true;
+            for (int cz = 3; cz <= 8; ++cz) clear = clear && !world.blocked[cx][cz];
+            if (clear) return cx;
+        }
+        return -1;
     }
 };
 
 TEST_F(ReplayTest, PlayerOneShootsAStandingEnemyToAWreckThatFallsAndStays) {
-    std::srand(7);
-    world.BuildLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\Bathroom1.txt");
-    world.CreatePlayerVehicle(0);
+    StartShippedLevel("Bathroom1.txt", 7);
     Vehicle* player = world.GetPlayerOne();
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->GetName(), "Davavod Tank");
@@ -78,12 +61,7 @@ TEST_F(ReplayTest, PlayerOneShootsAStandingEnemyToAWreckThatFallsAndStays) {
     ASSERT_EQ(startHitPoints, 130);
 
     // A clear lane along z in the middle of the room: four free cells between the two.
-    int lane = -1;
-    for (int cx = 2; cx < world.GetGridSizeX() - 2 && lane < 0; ++cx) {
-        bool clear = true;
-        for (int cz = 3; cz <= 8; ++cz) clear = clear && !world.blocked[cx][cz];
-        if (clear) lane = cx;
-    }
+    const int lane = ClearLane();
     ASSERT_GE(lane, 0) << "no clear lane in the level";
     Stand(player, lane, 3);
     Stand(enemy, lane, 7);
@@ -148,20 +126,13 @@ TEST_F(ReplayTest, PlayerOneShootsAStandingEnemyToAWreckThatFallsAndStays) {
 // with its impact on the enemy, and is swept only once that impact has died out; the wreck
 // explodes with its debris flying.
 TEST_F(ReplayTest, TheShellShowsItsTrailAndImpactAndTheWreckExplodes) {
-    std::srand(7);
-    world.BuildLevel(fileLoader.GetRoot() + "\\RESOURCES\\Files\\Bathroom1.txt");
-    world.CreatePlayerVehicle(0);
+    StartShippedLevel("Bathroom1.txt", 7);
     Vehicle* player = world.GetPlayerOne();
     ASSERT_NE(player, nullptr);
     auto* enemy = static_cast<Vehicle*>(world.CreateEntityFromDesc(
         EntityDesc("VEHICLE", "lancer.txt", 0, 0, 0, 0, "lancer.txt"), -1));
     ASSERT_NE(enemy, nullptr);
-    int lane = -1;
-    for (int cx = 2; cx < world.GetGridSizeX() - 2 && lane < 0; ++cx) {
-        bool clear = true;
-        for (int cz = 3; cz <= 8; ++cz) clear = clear && !world.blocked[cx][cz];
-        if (clear) lane = cx;
-    }
+    const int lane = ClearLane();
     ASSERT_GE(lane, 0);
     Stand(player, lane, 3);
     Stand(enemy, lane, 7);
