@@ -668,9 +668,9 @@ protected:
 TEST_F(LevelEffects, AShellFliesWithItsTrailAndBurstsWithItsImpact) {
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front();
-    inputState.keys[4] = 1;
+    inputState.keys[P1Primary] = 1;
     Run(1);
-    inputState.keys[4] = 0;
+    inputState.keys[P1Primary] = 0;
     Weapon* shell = FindShell();
     ASSERT_NE(shell, nullptr);
     // A short range, so that it bursts in the middle of the view.
@@ -723,9 +723,9 @@ TEST_F(LevelEffects, AWreckExplodesWithFireSmokeAndFlyingDebris) {
 
 TEST_F(LevelEffects, ADrivingVehicleThrowsUpDust) {
     ASSERT_NE(player, nullptr);
-    inputState.keys[2] = 1;  // thrust
+    inputState.keys[P1Thrust] = 1;
     Run(40);
-    inputState.keys[2] = 0;
+    inputState.keys[P1Thrust] = 0;
     const auto without = Draw(false);
     const auto with = Draw(true);
     Save("particles_level_dust");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ContentRecords.h"
+#include "app/InputState.h"
 #include "particles/ParticleSystem.h"
 #include "tests/game/LevelPassFixture.h"
 #include "world/GameEntity.h"
@@ -73,7 +74,7 @@ TEST_F(ReplayTest, PlayerOneShootsAStandingEnemyToAWreckThatFallsAndStays) {
     std::vector<Change> changes;
     int hitPoints = startHitPoints;
     int frame = 0;
-    inputState.keys[4] = 1;  // 'J' held: player one's primary
+    inputState.keys[P1Primary] = 1;  // J held
     for (; frame < 2000 && enemy->GetHitPoints() > 0; ++frame) {
         Frame();
         if (enemy->GetHitPoints() != hitPoints) {
@@ -81,7 +82,7 @@ TEST_F(ReplayTest, PlayerOneShootsAStandingEnemyToAWreckThatFallsAndStays) {
             changes.push_back({frame, hitPoints});
         }
     }
-    inputState.keys[4] = 0;
+    inputState.keys[P1Primary] = 0;
 
     ASSERT_LE(enemy->GetHitPoints(), 0) << "the enemy outlived 2000 frames";
     // Five shells, five hits, 28 each: 130, 102, 74, 46, 18, -10.
@@ -141,9 +142,9 @@ TEST_F(ReplayTest, TheShellShowsItsTrailAndImpactAndTheWreckExplodes) {
     constexpr int kExplosion = 0;
 
     // One shell.
-    inputState.keys[4] = 1;
+    inputState.keys[P1Primary] = 1;
     Frame();
-    inputState.keys[4] = 0;
+    inputState.keys[P1Primary] = 0;
     Weapon* shell = nullptr;
     for (GameEntity* e : world.updateList)
         if (e->GetTypeName() == "Weapon") shell = static_cast<Weapon*>(e);
@@ -184,9 +185,9 @@ TEST_F(ReplayTest, TheShellShowsItsTrailAndImpactAndTheWreckExplodes) {
     EXPECT_LE(sweptFrame, lastImpactAlive + 2);
 
     // Shoot the enemy to a wreck: its explosion runs, with five burning pieces flying.
-    inputState.keys[4] = 1;
+    inputState.keys[P1Primary] = 1;
     for (int frame = 0; frame < 2000 && enemy->GetHitPoints() > 0; ++frame) Frame();
-    inputState.keys[4] = 0;
+    inputState.keys[P1Primary] = 0;
     ASSERT_LE(enemy->GetHitPoints(), 0);
     for (int frame = 0; frame < 20; ++frame) Frame();
     Effect* explosion = enemy->effects.Get(kExplosion);
