@@ -28,9 +28,3 @@ bool IsTall(const MeshTree& model);
 bool RecordsAsShadowCaster(const MeshTree& model);
 // Whether camera modes 2 and 4 (top-down and overview) count as the overhead views.
 bool IsOverheadView(int cameraMode);
-
-// The caster shading of `model` among `count` entries: true with the factor in
-// `shadowBias` when the first caster whose floor rectangle holds the model is found, and the
-// casters' transparency kept in step with the overhead views on the way.
-bool ShadeUnderCasters(ShadowCaster* casters, int count, MeshTree* model, int cameraMode,
-                       float* shadowBias);
