@@ -158,6 +158,13 @@ private:
     void CoverFootprint(const EntityDesc& record, GameEntity* e);
     // Puts a vehicle on a free corner of the room: writes the cell into d.x and d.z.
     void PlaceVehicle(EntityDesc& d, GameEntity* e);
+    // The bounding boxes of the file `name`: while a level is built, each file is read once
+    // for all the records that name it; at any other time it is read afresh.
+    std::vector<Box> BoundingBoxes(const std::string& name);
+
+    // The bounding box files read by the level build under way, by name.
+    std::unordered_map<std::string, std::vector<Box>> levelBoxes;
+    bool buildingLevel = false;
 };
 
 extern World world;

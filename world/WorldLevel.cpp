@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/FileLoader.h"
+#include "app/LevelFile.h"
 #include "app/Matrix.h"
 #include "app/MessageBox.h"
 #include "world/EffectFactory.h"
@@ -81,6 +82,28 @@ int UsableGridSize(int size) {
 // The entries a cell has room for beside its furniture: a vehicle or two and their shots.
 constexpr std::size_t kCellRoom = 16;
 
+// A level may put a record in every cell of the largest room.
+static_assert(kLevelRecordMax == static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize);
+
+// Marks a level build under way for its lifetime, and forgets the files it read at its end.
+class LevelBuild {
+public:
+    LevelBuild(bool& building, std::unordered_map<std::string, std::vector<Box>>& read)
+        : building(building), read(read) {
+        building = true;
+    }
+    ~LevelBuild() {
+        building = false;
+        read.clear();
+    }
+    LevelBuild(const LevelBuild&) = delete;
+    LevelBuild& operator=(const LevelBuild&) = delete;
+
+private:
+    bool& building;
+    std::unordered_map<std::string, std::vector<Box>>& read;
+};
+
 }  // namespace
 
 void World::BuildLevel(std::string levelFile) {
@@ -110,11 +133,14 @@ void World::BuildLevel(std::string levelFile) {
     }
     gridSizeX = sizeX;
     gridSizeZ = sizeZ;
-    for (const EntityDesc& record : records) {
-        // A record of any other type would make an entity that no list owns.
-        if (!IsBuiltType(record.type)) continue;
-        GameEntity* e = CreateEntityFromDesc(record, 0);
-        if (e) CoverFootprint(record, e);
+    {
+        const LevelBuild build(buildingLevel, levelBoxes);
+        for (const EntityDesc& record : records) {
+            // A record of any other type would make an entity that no list owns.
+            if (!IsBuiltType(record.type)) continue;
+            GameEntity* e = CreateEntityFromDesc(record, 0);
+            if (e) CoverFootprint(record, e);
+        }
     }
 
     updateList.push_front(CreateWalls());
@@ -228,8 +254,15 @@ GameEntity* World::CreateEntityFromDesc(EntityDesc d, int controller) {
     if (d.bounds == "SPHERE")
         e->circleCollision = true;
     else if (d.bounds != "NONE" && !d.bounds.empty())
-        model->boxes = fileLoader.ReadBoundingBoxes(d.bounds);
+        model->boxes = BoundingBoxes(d.bounds);
     return e;
+}
+
+std::vector<Box> World::BoundingBoxes(const std::string& name) {
+    if (!buildingLevel) return fileLoader.ReadBoundingBoxes(name);
+    const auto read = levelBoxes.find(name);
+    if (read != levelBoxes.end()) return read->second;
+    return levelBoxes.emplace(name, fileLoader.ReadBoundingBoxes(name)).first->second;
 }
 
 void World::PlaceVehicle(EntityDesc& d, GameEntity* e) {
