@@ -576,32 +576,40 @@ fs::path WriteCrowdedLevel(std::size_t records) {
 
 // A Battle level of `records` records (see WriteCrowdedLevel; the cap is kLevelRecordMax), with
 // the computer drivers, as the loading screen starts it and the main loop plays it. The start,
-// the loading step and the first level frame, is timed over several starts (start_ms, their
-// median; the program's first, which also reads the models, apart as first_start_ms). Then the
+// the loading step, is timed over several starts (start_ms, their median; the program's first,
+// which also reads the models, apart as first_start_ms), and so is the first level frame after
+// it, which records the casters (first_frame_ms). Then the
 // main loop's frame: its wall time, the CPU time of all threads, and the frame's own work, all
 // of it but Mesa's fill, as the game thread's CPU time (own_cpu_ms), also per record.
 void CrowdedLevel(benchmark::State& state) {
     constexpr int kStarts = 5;
     const auto records = static_cast<std::size_t>(state.range(0));
     const fs::path file = WriteCrowdedLevel(records);
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point begin) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    };
     std::vector<double> startMs;
+    std::vector<double> firstFrameMs;
     for (int start = 0; start < kStarts; ++start) {
         if (start > 0) application.EndLevel(LeaveButton::Other);
-        const auto begin = std::chrono::steady_clock::now();
+        const Clock::time_point begin = Clock::now();
         if (!StartOnlyLevel(state, file.string(), Battle, true)) return;
+        startMs.push_back(since(begin));
+        const Clock::time_point frame = Clock::now();
         RunFrame();
         glFinish();
-        startMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-                .count());
+        firstFrameMs.push_back(since(frame));
     }
     const double firstStartMs = startMs.front();
     const benchframes::FrameTimes starts = benchframes::Summarise(startMs);
+    const benchframes::FrameTimes firstFrames = benchframes::Summarise(firstFrameMs);
     const double ownStart = ThreadCpuMs();
     TimeFrames(state, [] { RunFrame(); });
     const double ownMs = (ThreadCpuMs() - ownStart) / static_cast<double>(state.iterations());
     state.counters["first_start_ms"] = firstStartMs;
     state.counters["start_ms"] = starts.medianMs;
+    state.counters["first_frame_ms"] = firstFrames.medianMs;
     state.counters["own_cpu_ms"] = ownMs;
     state.counters["own_cpu_us_per_record"] = 1e3 * ownMs / static_cast<double>(records);
     state.counters["entities"] = static_cast<double>(world.updateList.size());
