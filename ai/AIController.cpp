@@ -79,10 +79,25 @@ constexpr std::array<float, kRootEntries> MakeRoots() {
 
 constexpr std::array<float, kRootEntries> kRoots = MakeRoots();
 
+// The current path, the next one and the search.
+constexpr std::size_t kPathLists = 3;
+
+// The cells of the room a controller is made in, the global World's: the most nodes one of
+// its lists can hold.
+std::size_t RoomCells() {
+    const int x = std::clamp(world.GetGridSizeX(), 0, kMaxGridSize);
+    const int z = std::clamp(world.GetGridSizeZ(), 0, kMaxGridSize);
+    return static_cast<std::size_t>(x) * static_cast<std::size_t>(z);
+}
+
 }  // namespace
 
 AIController::AIController(Vehicle* driven, float difficulty)
     : vehicle(driven),
+      pathNodes(kPathLists * RoomCells()),
+      currentPath(pathNodes.Resource()),
+      nextPath(pathNodes.Resource()),
+      searchList(pathNodes.Resource()),
       AIDiff(difficulty),
       aimCone(static_cast<int>(Threshold(20.0, 20.0, difficulty)) + 3),
       gameWorld(&world),
@@ -91,11 +106,6 @@ AIController::AIController(Vehicle* driven, float difficulty)
         fuelSeen = vehicle->GetFuel();
         hitPointsSeen = vehicle->GetHitPoints();
     }
-    // A search lists each cell of the room at most once, and a path is a chain of them:
-    // storage for that many nodes now keeps the searches of play from allocating.
-    const int cells = std::min(gameWorld->GetGridSizeX(), kMaxGridSize) *
-                      std::min(gameWorld->GetGridSizeZ(), kMaxGridSize);
-    for (PathList* list : {&currentPath, &nextPath, &searchList}) list->Reserve(cells);
     // A search lists each cell once at most: it asks for a cell's node by the index.
     searchList.IndexCells(kMaxGridSize, kMaxGridSize);
 }

@@ -121,6 +121,9 @@ public:
     int startCellX = -1;
     int startCellZ = -1;
     Vehicle* vehicle;
+    // The three lists' nodes: a search lists each cell of the room at most once, and a path is
+    // a chain of them.
+    PathNodeStorage pathNodes;
     PathList currentPath;
     PathList nextPath;
     PathList searchList;

@@ -1,5 +1,20 @@
 #include "ai/PathList.h"
 
+namespace {
+
+// A list node: the node itself and its two links.
+constexpr std::size_t kNodeBytes = sizeof(PathNode) + 2 * sizeof(void*);
+
+std::size_t BlockBytes(std::size_t count) {
+    return count * kNodeBytes + alignof(std::max_align_t);
+}
+
+}  // namespace
+
+// The block is left uninitialised: its pages are not touched until nodes take them.
+PathNodeStorage::PathNodeStorage(std::size_t count)
+    : block(new std::byte[BlockBytes(count)]), handOut(block.get(), BlockBytes(count)) {}
+
 PathNode* PathList::Insert(const_iterator at, const PathNode& node) {
     iterator listed;
     if (spares.empty()) {
@@ -73,11 +88,6 @@ const PathNode* PathList::NodeAt(int x, int z) const {
     if (cell < 0) return nullptr;
     const CellEntry& entry = cellIndex[static_cast<std::size_t>(cell)];
     return entry.listed ? &*entry.at : nullptr;
-}
-
-void PathList::Reserve(int count) {
-    for (auto kept = static_cast<int>(nodes.size() + spares.size()); kept < count; ++kept)
-        spares.emplace_back();
 }
 
 PathNode* PathList::InsertSorted(const PathNode& node) {

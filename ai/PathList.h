@@ -7,6 +7,8 @@
 // running search does not go back to the allocator.
 #include <cstddef>
 #include <list>
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 struct PathNode {
@@ -26,8 +28,13 @@ struct PathNode {
 
 class PathList {
 public:
-    using iterator = std::list<PathNode>::iterator;
-    using const_iterator = std::list<PathNode>::const_iterator;
+    using Nodes = std::pmr::list<PathNode>;
+    using iterator = Nodes::iterator;
+    using const_iterator = Nodes::const_iterator;
+
+    // The nodes come from `storage`; lists that trade nodes (TakeFrom) share one.
+    explicit PathList(std::pmr::memory_resource* storage = std::pmr::get_default_resource())
+        : nodes(storage), spares(storage) {}
 
     // Inserts an open node by f: before the head only when strictly lower (or when the head
     // is closed), behind the head before earlier nodes of equal f, and always before every
@@ -42,8 +49,6 @@ public:
     // Takes `node` out; nothing when it is not in the list.
     void Erase(const PathNode* node);
     void Clear();
-    // Storage for at least `count` nodes, listed and spare together.
-    void Reserve(int count);
     // The first and the last node, or null for an empty list.
     PathNode* Head() { return nodes.empty() ? nullptr : &nodes.front(); }
     const PathNode* Head() const { return nodes.empty() ? nullptr : &nodes.front(); }
@@ -80,9 +85,9 @@ private:
     void NoteListed(iterator at);
     void NoteDropped(const_iterator at);
 
-    std::list<PathNode> nodes;
+    Nodes nodes;
     // Not listed: storage for the next nodes.
-    std::list<PathNode> spares;
+    Nodes spares;
 
     struct CellEntry {
         iterator at;
@@ -93,4 +98,21 @@ private:
     int indexRows = 0;
     int indexColumns = 0;
     bool indexSpoilt = false;
+};
+
+// Storage for up to `count` nodes of path lists, set aside in one block when made and handed
+// out as the lists ask for nodes: memory that no node takes is never touched, so a driver costs
+// little until it searches, and a search that stays within the count never allocates. Nodes
+// are not given back before the storage goes; past the count, more is allocated.
+class PathNodeStorage {
+public:
+    explicit PathNodeStorage(std::size_t count);
+    PathNodeStorage(const PathNodeStorage&) = delete;
+    PathNodeStorage& operator=(const PathNodeStorage&) = delete;
+
+    std::pmr::memory_resource* Resource() { return &handOut; }
+
+private:
+    std::unique_ptr<std::byte[]> block;
+    std::pmr::monotonic_buffer_resource handOut;
 };

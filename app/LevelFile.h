@@ -8,13 +8,11 @@
 
 #include "app/ContentRecords.h"
 
-// The most records a level may hold: eight times the largest shipped level (32). Every record
-// is an object that the level frame draws, collides and updates, on Mesa's CPU rasteriser
-// about a tenth of a millisecond each: on a busy 8-core machine 256 records play at about one
-// and a half times the frame of 32, 500 at four times it and 5,000 at over a second a frame
-// (brask_render_bench CrowdedLevel). The reader stops one record beyond the cap, so that a
-// longer file is known as too long without being read to its end.
-constexpr std::size_t kLevelRecordMax = 256;
+// The most records a level may hold: one for every cell of the largest room (100 x 100), a
+// guard against a hostile or broken file rather than a limit on real rooms. The reader stops
+// one record beyond the cap, so that a longer file is known as too long without being read to
+// its end.
+constexpr std::size_t kLevelRecordMax = 10000;
 
 // Reads a level from `in`. The header outputs are written only when the whole header reads;
 // reading stops at the first item that does not read, keeping the complete records before

@@ -39,16 +39,9 @@ void Renderer::DrawPlanarShadow(MeshTree* model, int group) {
     glTranslatef(0.0f, kShadowLift, 0.0f);
 
     // Each tall caster is recorded once, however many frames draw it.
-    if (nextCaster < casterCount && RecordsAsShadowCaster(*model) && !model->inRenderList) {
-        ShadowCaster& caster = casters[nextCaster];
-        caster.position = Vector3(model->matrix ? model->matrix->m[12] : 0.0f, 0.0f,
-                                  model->matrix ? model->matrix->m[14] : 0.0f);
-        caster.halfExtentX = model->boundsMax[0];
-        caster.halfExtentZ = model->boundsMax[2];
-        caster.model = model;
+    if (RecordsAsShadowCaster(*model) && !model->inRenderList && casters.Record(*model)) {
         model->inRenderList = true;
         AddToRenderList(model, 2, true);
-        ++nextCaster;
         castersRecorded = true;
     }
 

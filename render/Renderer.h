@@ -12,6 +12,7 @@
 #include "render/ModelDrawing.h"
 #include "render/ShadeRamp.h"
 #include "render/ShadowCaster.h"
+#include "render/ShadowCasterTable.h"
 #include "render/ZeroedStencil.h"
 
 class MeshTree;
@@ -114,9 +115,7 @@ public:
     // The modelview matrix of the group being drawn.
     float modelView[16];
     bool castersRecorded = false;
-    int casterCount = 0;
-    int nextCaster = 0;
-    std::unique_ptr<ShadowCaster[]> casters;
+    ShadowCasterTable casters;
     std::list<MeshTree*> renderLists[kRenderLists];
 
 private:

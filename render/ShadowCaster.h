@@ -4,7 +4,6 @@
 #include <list>
 
 #include "app/Vector3.h"
-#include "render/CameraMode.h"
 
 class MeshTree;
 
@@ -27,9 +26,3 @@ bool IsTall(const MeshTree& model);
 // What the planar-shadow pass records as a caster: a visible, tall model that casts a
 // shadow. The caster table is sized and filled by this one rule.
 bool RecordsAsShadowCaster(const MeshTree& model);
-
-// The caster shading of `model` among `count` entries: true with the factor in
-// `shadowBias` when the first caster whose floor rectangle holds the model is found, and the
-// casters' transparency kept in step with the overhead views on the way.
-bool ShadeUnderCasters(ShadowCaster* casters, int count, MeshTree* model, CameraMode cameraMode,
-                       float* shadowBias);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/ContentRecords.h"
@@ -160,6 +161,20 @@ private:
     void CoverFootprint(const EntityDesc& record, GameEntity* e);
     // Puts a vehicle on a free corner of the room: writes the cell into d.x and d.z.
     void PlaceVehicle(EntityDesc& d, GameEntity* e);
+    // The bounding boxes of the file `name`: while a level is built, each file is read once
+    // for all the records that name it; at any other time it is read afresh.
+    std::vector<Box> BoundingBoxes(const std::string& name);
+
+    // What the level build under way has found, forgotten when it ends.
+    void ForgetLevelBuild();
+
+    bool buildingLevel = false;
+    // The bounding box files read, by name.
+    std::unordered_map<std::string, std::vector<Box>> levelBoxes;
+    // The newest collision entity whose place PlaceVehicle has seen, and the corner cells
+    // (x, z) that it and the older ones stand on.
+    const GameEntity* newestPlaced = nullptr;
+    std::vector<std::pair<int, int>> cornersTaken;
 };
 
 extern World world;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/FileLoader.h"
+#include "app/LevelFile.h"
 #include "app/Matrix.h"
 #include "app/MessageBox.h"
 #include "world/EffectFactory.h"
@@ -81,6 +82,9 @@ int UsableGridSize(int size) {
 // The entries a cell has room for beside its furniture: a vehicle or two and their shots.
 constexpr std::size_t kCellRoom = 16;
 
+// A level may put a record in every cell of the largest room.
+static_assert(kLevelRecordMax == static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize);
+
 }  // namespace
 
 void World::BuildLevel(std::string levelFile) {
@@ -110,12 +114,20 @@ void World::BuildLevel(const std::string& levelFile, const LevelRecords& level) 
     }
     gridSizeX = sizeX;
     gridSizeZ = sizeZ;
-    for (const EntityDesc& record : level.records) {
-        // A record of any other type would make an entity that no list owns.
-        if (!IsBuiltType(record.type)) continue;
-        GameEntity* e = CreateEntityFromDesc(record, 0);
-        if (e) CoverFootprint(record, e);
+    ForgetLevelBuild();
+    buildingLevel = true;
+    try {
+        for (const EntityDesc& record : level.records) {
+            // A record of any other type would make an entity that no list owns.
+            if (!IsBuiltType(record.type)) continue;
+            GameEntity* e = CreateEntityFromDesc(record, 0);
+            if (e) CoverFootprint(record, e);
+        }
+    } catch (...) {
+        ForgetLevelBuild();
+        throw;
     }
+    ForgetLevelBuild();
 
     updateList.push_front(CreateWalls());
     // Room in every cell, beside what stands in it, for the entities that pass through it,
@@ -228,8 +240,22 @@ GameEntity* World::CreateEntityFromDesc(EntityDesc d, int controller) {
     if (d.bounds == "SPHERE")
         e->circleCollision = true;
     else if (d.bounds != "NONE" && !d.bounds.empty())
-        model->boxes = fileLoader.ReadBoundingBoxes(d.bounds);
+        model->boxes = BoundingBoxes(d.bounds);
     return e;
+}
+
+void World::ForgetLevelBuild() {
+    buildingLevel = false;
+    levelBoxes.clear();
+    newestPlaced = nullptr;
+    cornersTaken.clear();
+}
+
+std::vector<Box> World::BoundingBoxes(const std::string& name) {
+    if (!buildingLevel) return fileLoader.ReadBoundingBoxes(name);
+    const auto read = levelBoxes.find(name);
+    if (read != levelBoxes.end()) return read->second;
+    return levelBoxes.emplace(name, fileLoader.ReadBoundingBoxes(name)).first->second;
 }
 
 void World::PlaceVehicle(EntityDesc& d, GameEntity* e) {
@@ -242,13 +268,34 @@ void World::PlaceVehicle(EntityDesc& d, GameEntity* e) {
     for (const Cell& corner : corners)
         if (InGrid(corner.x, corner.z) && !blocked[corner.x][corner.z]) free.push_back(corner);
 
-    for (GameEntity* other : collisionList) {
-        if (other == e) continue;
+    // A corner where another collision entity stands is taken.
+    const auto takenBy = [&free](const GameEntity* other) {
         const int ox = CellOf(other->GetMatrixElement(12));
         const int oz = CellOf(other->GetMatrixElement(14));
         const auto taken = std::find_if(free.begin(), free.end(),
                                         [&](const Cell& c) { return c.x == ox && c.z == oz; });
         if (taken != free.end()) free.erase(taken);
+    };
+    if (!buildingLevel) {
+        for (GameEntity* other : collisionList)
+            if (other != e) takenBy(other);
+    } else {
+        // While a level is built nothing moves and every entity is new at the front of the
+        // list: only those made since the last vehicle was placed, that vehicle among them,
+        // are looked at, and the corners the earlier ones stand on are remembered.
+        GameEntity* newestSeen = nullptr;
+        for (GameEntity* other : collisionList) {
+            if (other == newestPlaced) break;
+            if (other == e) continue;
+            if (!newestSeen) newestSeen = other;
+            const int ox = CellOf(other->GetMatrixElement(12));
+            const int oz = CellOf(other->GetMatrixElement(14));
+            for (const Cell& corner : corners)
+                if (corner.x == ox && corner.z == oz) cornersTaken.emplace_back(ox, oz);
+        }
+        if (newestSeen) newestPlaced = newestSeen;
+        for (const auto& [x, z] : cornersTaken)
+            std::erase_if(free, [x, z](const Cell& c) { return c.x == x && c.z == z; });
     }
 
     if (!free.empty()) {

@@ -610,33 +610,84 @@ void FirefightAtParticleCount(benchmark::State& state) {
     fight.Stop();
 }
 
-// A Battle level of `records` records, the shipped levels' records in turn spread over the
-// largest room, played through the game's own frame: the level records' cap is kLevelRecordMax.
-void CrowdedLevel(benchmark::State& state) {
-    const auto records = static_cast<std::size_t>(state.range(0));
+// The CPU time the calling thread has used so far. Mesa's rasteriser threads fill the
+// triangles; the thread that runs the game does all the rest of a frame.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A level file of `records` records in the largest room (100 x 100 cells): the shipped levels'
+// records in turn, spread evenly over the cells, so that at the records' cap every cell holds
+// one.
+fs::path WriteCrowdedLevel(std::size_t records) {
     std::vector<std::string> shipped;
-    for (const auto& entry :
-         fs::directory_iterator(fs::path(BRASK_BUILD_DIR) / "RESOURCES/Files")) {
-        if (entry.path().extension() != ".txt") continue;
-        const std::vector<std::string> lines = ReadLines(entry.path());
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(BRASK_BUILD_DIR) / "RESOURCES/Files"))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& level : files) {
+        const std::vector<std::string> lines = ReadLines(level);
         for (std::size_t i = 2; i < lines.size(); ++i)
             if (lines[i].find('(') != std::string::npos) shipped.push_back(lines[i]);
     }
+    constexpr std::size_t kSide = 100;
     std::string text = "Wood_Dark.jpg Wood_Floor.jpg Wallpaper_Stripes.bmp\n(100,100)\n";
     for (std::size_t i = 0; i < records && !shipped.empty(); ++i) {
         std::istringstream record(shipped[i % shipped.size()]);
         std::string type, name, place, w, h, bounds;
         record >> type >> name >> place >> w >> h >> bounds;
-        text += type + " " + name + " (" + std::to_string(2 + i * 37 % 95) + "," +
-                std::to_string(2 + i * 53 % 95) + ") " + w + " " + h + " " + bounds + "\n";
+        const std::size_t cell = i * kSide * kSide / records;
+        text += type + " " + name + " (" + std::to_string(cell % kSide) + "," +
+                std::to_string(cell / kSide) + ") " + w + " " + h + " " + bounds + "\n";
     }
-    const fs::path file = fs::path(BRASK_BUILD_DIR) / "bench-hostile" / "Crowded.txt";
+    const fs::path file = fs::path(BRASK_BUILD_DIR) / "bench-hostile" /
+                          ("Crowded" + std::to_string(records) + ".txt");
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     std::ofstream(file, std::ios::trunc) << text;
-    if (!StartOnlyLevel(state, file.string(), Battle, false)) return;
-    RunFrame();
+    return file;
+}
+
+// A Battle level of `records` records (see WriteCrowdedLevel; the cap is kLevelRecordMax), with
+// the computer drivers, as the loading screen starts it and the main loop plays it. The start,
+// the loading step, is timed over several starts (start_ms, their median; the program's first,
+// which also reads the models, apart as first_start_ms), and so is the first level frame after
+// it, which records the casters (first_frame_ms). Then the
+// main loop's frame: its wall time, the CPU time of all threads, and the frame's own work, all
+// of it but Mesa's fill, as the game thread's CPU time (own_cpu_ms), also per record.
+void CrowdedLevel(benchmark::State& state) {
+    constexpr int kStarts = 5;
+    const auto records = static_cast<std::size_t>(state.range(0));
+    const fs::path file = WriteCrowdedLevel(records);
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point begin) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    };
+    std::vector<double> startMs;
+    std::vector<double> firstFrameMs;
+    for (int start = 0; start < kStarts; ++start) {
+        if (start > 0) application.EndLevel(LeaveButton::Other);
+        const Clock::time_point begin = Clock::now();
+        if (!StartOnlyLevel(state, file.string(), Battle, true)) return;
+        startMs.push_back(since(begin));
+        const Clock::time_point frame = Clock::now();
+        RunFrame();
+        glFinish();
+        firstFrameMs.push_back(since(frame));
+    }
+    const double firstStartMs = startMs.front();
+    const benchframes::FrameTimes starts = benchframes::Summarise(startMs);
+    const benchframes::FrameTimes firstFrames = benchframes::Summarise(firstFrameMs);
+    const double ownStart = ThreadCpuMs();
     TimeFrames(state, [] { RunFrame(); });
+    const double ownMs = (ThreadCpuMs() - ownStart) / static_cast<double>(state.iterations());
+    state.counters["first_start_ms"] = firstStartMs;
+    state.counters["start_ms"] = starts.medianMs;
+    state.counters["first_frame_ms"] = firstFrames.medianMs;
+    state.counters["own_cpu_ms"] = ownMs;
+    state.counters["own_cpu_us_per_record"] = 1e3 * ownMs / static_cast<double>(records);
     state.counters["entities"] = static_cast<double>(world.updateList.size());
     application.EndLevel(LeaveButton::Other);
     InstallGameEffects(nullptr, nullptr);
@@ -683,20 +734,22 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FirefightEmitterUpdate", FirefightEmitterUpdate)
         ->Unit(benchmark::kMicrosecond);
-    // Every particle script at the shipped largest (212), then at the reader's cap, then the dust
-    // trails alone at the cap.
+    // Every particle script at the shipped largest (212), then at a thousand, then the dust
+    // trails alone at the reader's cap.
     benchmark::RegisterBenchmark("FirefightAtParticleCount/1024x768", FirefightAtParticleCount)
         ->ArgNames({"particles", "dust_only"})
         ->Args({212, kEveryScript})
-        ->Args({kMaxParticles, kEveryScript})
+        ->Args({1024, kEveryScript})
         ->Args({kMaxParticles, kDustTrailsOnly})
         ->Iterations(kFirefightFrames)
         ->Unit(benchmark::kMillisecond);
-    // A shipped level's worth of records (at most 32), then more up to the cap.
+    // A shipped level's worth of records (at most 32), then ten times more up to the cap: one
+    // record for every cell of the largest room.
     benchmark::RegisterBenchmark("CrowdedLevel/1024x768", CrowdedLevel)
         ->ArgName("records")
         ->Arg(32)
-        ->Arg(128)
+        ->Arg(256)
+        ->Arg(2560)
         ->Arg(static_cast<long>(kLevelRecordMax))
         ->Iterations(60)
         ->Unit(benchmark::kMillisecond);

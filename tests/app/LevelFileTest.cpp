@@ -166,12 +166,12 @@ TEST(LevelFileMissingTest, AnOverLongWordEndsWithoutAHang) {
 // A file longer than the game plays is known as such without being read to its end.
 TEST(LevelFileCapTest, ReadingStopsOneRecordBeyondTheCap) {
     std::string text = kHeader;
-    for (std::size_t i = 0; i < kLevelRecordMax + 50; ++i)
-        text += "VEHICLE Tank.txt (1,1) 1 1 NONE\n";
+    for (int i = 0; i < 10050; ++i) text += "VEHICLE Tank.txt (1,1) 1 1 NONE\n";
     std::istringstream in(text);
     int gridX = 0, gridZ = 0;
     std::string t;
-    EXPECT_EQ(ParseLevelFile(in, &t, &t, &t, &gridX, &gridZ).size(), kLevelRecordMax + 1);
+    // The cap is a record for every cell of the largest room, 100 x 100.
+    EXPECT_EQ(ParseLevelFile(in, &t, &t, &t, &gridX, &gridZ).size(), 10001u);
 }
 
 // A stream that comes with a locale grouping digits by commas, as English ones may: the

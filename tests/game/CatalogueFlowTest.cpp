@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "game/MenuNames.h"
+#include "tests/app/TempDir.h"
 #include "tests/game/CatalogueFlowFixture.h"
+#include "tests/game/CrowdedLevel.h"
 
 namespace mn = menunames;
 
@@ -56,6 +58,28 @@ TEST_F(CatalogueFlow, RestartLevelGoesThroughUnloadingBackIntoTheLevel) {
 TEST_F(CatalogueFlow, ExitGameEndsTheLoopFromTheLevel) {
     EnterLevel({"Single-Player", "Battle Mode ", "To Battle!"});
     Escape();
+    Click("Exit Game");
+    EXPECT_FALSE(window.IsRunning());
+}
+
+// However many records a level holds, its in-game menu opens and its buttons answer: a Battle
+// room with a record in every cell is left for the selection menu, entered again and left by
+// "Exit Game".
+TEST_F(CatalogueFlow, TheInGameMenuAndTheExitAnswerInARoomWithARecordInEveryCell) {
+    TempDir dir;
+    application.ClearLevelLists();
+    application.AddLevel(dir.Write("Full.txt", CrowdedLevelText(10000)).string(), Battle);
+    EnterLevel({"Single-Player", "Battle Mode ", "To Battle!"});
+    ASSERT_GE(world.updateList.size(), 10000u);
+    Escape();
+    ASSERT_EQ(menuSystem.GetPopupMenuName(), mn::kInGameMenu);
+    Click("Return to Menu ");
+    ASSERT_TRUE(FramesUntil(mn::kSelectionBattle, 200));
+    EXPECT_TRUE(world.updateList.empty());
+    ClickThrough({"To Battle!"});
+    ASSERT_TRUE(FramesUntil(mn::kLevelScreen, 200));
+    Escape();
+    ASSERT_EQ(menuSystem.GetPopupMenuName(), mn::kInGameMenu);
     Click("Exit Game");
     EXPECT_FALSE(window.IsRunning());
 }

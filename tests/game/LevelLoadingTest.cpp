@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/FileLoader.h"
-#include "app/LevelFile.h"
 #include "game/Application.h"
 #include "game/CameraControl.h"
 #include "platform/ContentLimits.h"
@@ -163,8 +162,8 @@ std::string LevelOf(std::size_t records) {
 TEST(LevelLoading, ALevelBuildsOnlyFromAReadableHeaderAndNotTooManyRecords) {
     TempDir dir;
     const std::string unreadable = "This level cannot be read, so it cannot be played.";
-    const std::string tooMany = "This level holds more than " + std::to_string(kLevelRecordMax) +
-                                " records, the most the game plays; it cannot be played.";
+    const std::string tooMany =
+        "This level holds more than 10000 records, the most the game plays; it cannot be played.";
     const struct {
         const char* name;
         std::string text;
@@ -178,8 +177,9 @@ TEST(LevelLoading, ALevelBuildsOnlyFromAReadableHeaderAndNotTooManyRecords) {
         {"Tiny.txt", "floor.jpg wall.jpg walls.jpg (0,0)\n", ""},
         {"SmallestInt.txt", "floor.jpg wall.jpg walls.jpg (-2147483648,20)\n", ""},
         {"LargestInt.txt", "floor.jpg wall.jpg walls.jpg (20,2147483647)\n", ""},
-        {"AtTheCap.txt", LevelOf(kLevelRecordMax), ""},
-        {"BeyondTheCap.txt", LevelOf(kLevelRecordMax + 1), tooMany},
+        // A record for every cell of the largest room, and one more.
+        {"AtTheCap.txt", LevelOf(10000), ""},
+        {"BeyondTheCap.txt", LevelOf(10001), tooMany},
     };
     for (const auto& f : files) {
         const std::string path = dir.Write(f.name, f.text).string();

@@ -12,6 +12,7 @@
 #include "game/LoadingSteps.h"
 #include "game/MenuNames.h"
 #include "tests/app/TempDir.h"
+#include "tests/game/CrowdedLevel.h"
 #include "tests/game/ShippedGameFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
@@ -211,6 +212,31 @@ TEST_F(LevelStart, EveryFieldOfTheLevelStateStartsFreshAtAStartAndAtALeave) {
     application.SetLevelWon(true);
     ASSERT_TRUE(application.StartLevel(0, kMedium, 0, 0, false));
     EXPECT_FALSE(application.IsLevelWon());
+}
+
+// A level may hold a record for every cell of the largest room: 10,000 records start, each
+// built, and 10,001 are refused with the level's box before anything is built.
+TEST_F(LevelStart, ALevelWithARecordInEveryCellStartsAndOneRecordMoreIsRefused) {
+    TempDir dir;
+    application.ClearLevelLists();
+    application.SetGameMode(Battle);
+    application.AddLevel(dir.Write("Full.txt", CrowdedLevelText(10000)).string(), Battle);
+    ASSERT_TRUE(application.StartLevel(0, kMedium, 0, 0, false));
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    // Every record, the walls, player one and Battle's own opponent.
+    EXPECT_EQ(world.updateList.size(), 10003u);
+    application.EndLevel(LeaveButton::Other);
+
+    application.ClearLevelLists();
+    const std::string over = dir.Write("Over.txt", CrowdedLevelText(10001)).string();
+    application.AddLevel(over, Battle);
+    EXPECT_FALSE(application.StartLevel(0, kMedium, 0, 0, false));
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].text,
+              "This level holds more than 10000 records, the most the game plays; it cannot be "
+              "played.");
+    EXPECT_EQ(fake.dialogs.shown[0].caption, over);
+    EXPECT_TRUE(world.updateList.empty());
 }
 
 // Leaving for the selection menu puts the cursors back at the start; leaving for the loading

@@ -54,17 +54,17 @@ TEST_F(GlShadowTest, ThePlanarPassRecordsEachTallCasterOnce) {
     auto tall = rendertest::Load(rendertest::BoxModel(4, 12, 4, {0.5f, 0.3f, 0.1f}), 10, 0, 10);
     auto low = rendertest::Load(rendertest::BoxModel(2, 2, 2, {0.5f, 0.3f, 0.1f}), 20, 0, 20);
     renderer().BuildShadowCasterTable({tall.get(), low.get()});
-    ASSERT_EQ(renderer().casterCount, 1);
+    ASSERT_EQ(renderer().casters.Count(), 1);
     for (int frame = 0; frame < 3; ++frame) {
         renderer().DrawPlanarShadow(tall.get(), 0);
         renderer().DrawPlanarShadow(low.get(), 0);
     }
     EXPECT_TRUE(renderer().castersRecorded);
-    EXPECT_EQ(renderer().nextCaster, 1);
-    EXPECT_EQ(renderer().casters[0].model, tall.get());
-    EXPECT_FLOAT_EQ(renderer().casters[0].position.x, 10.0f);
-    EXPECT_FLOAT_EQ(renderer().casters[0].position.z, 10.0f);
-    EXPECT_FLOAT_EQ(renderer().casters[0].halfExtentX, 2.0f);
+    EXPECT_EQ(renderer().casters.Recorded(), 1);
+    EXPECT_EQ(renderer().casters.Entry(0).model, tall.get());
+    EXPECT_FLOAT_EQ(renderer().casters.Entry(0).position.x, 10.0f);
+    EXPECT_FLOAT_EQ(renderer().casters.Entry(0).position.z, 10.0f);
+    EXPECT_FLOAT_EQ(renderer().casters.Entry(0).halfExtentX, 2.0f);
     EXPECT_TRUE(tall->inRenderList);
     EXPECT_FALSE(low->inRenderList);
     EXPECT_EQ(renderer().renderLists[2], std::list<MeshTree*>{tall.get()});

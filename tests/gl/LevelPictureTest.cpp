@@ -336,8 +336,9 @@ TEST_P(LevelPicture, ShowsAFurnishedRoomWithItsVehicles) {
     EXPECT_TRUE(
         gltest::WritePng((folder / (std::string(c.name) + ".png")).string(), kW, kH, shown.rgba));
     EXPECT_EQ(gltest::GlStateSnapshot::Read(), before) << "the frame leaves the state changed";
-    EXPECT_GT(renderer().casterCount, 0) << "no tall caster in " << c.level;
-    EXPECT_EQ(renderer().nextCaster, renderer().casterCount) << "a caster was never recorded";
+    EXPECT_GT(renderer().casters.Count(), 0) << "no tall caster in " << c.level;
+    EXPECT_EQ(renderer().casters.Recorded(), renderer().casters.Count())
+        << "a caster was never recorded";
 
     // The room closes the view on every side and its floor is drawn where it lies; floor and
     // walls take their share of the view and carry their textures (a missing texture draws

@@ -161,6 +161,50 @@ TEST_F(EffectTest, AMissingScriptLeavesNoSystemsAndIsReportedOncePerFile) {
     EXPECT_EQ(fake.dialogs.shown[0].caption, "Error");
 }
 
+// A script keeps batch size times batches live particles, with no bound that real content
+// meets: 100 a batch, living 3 s and sent every second, keep 300, which all show once the
+// third batch is out; a script at the guard against hostile files, 16,384, plays too, and one
+// particle more is refused with the load error.
+TEST_F(EffectTest, AScriptPlaysWithAsManyLiveParticlesAsTheGuardAllows) {
+    const struct {
+        const char* name;
+        int batch;
+        const char* lifetime;
+        const char* interval;
+        int live;  // 0: refused
+    } cases[] = {
+        {"three_hundred.cfg", 100, "3.0", "1.0", 300},
+        {"at_the_cap.cfg", 4096, "2.0", "0.5", 16384},
+        {"beyond_the_cap.cfg", 3277, "5.0", "1.0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string blocks = "./blocks" + std::to_string(c.batch) + ".txt";
+        Write(blocks, BlockText(c.batch));
+        Particle effect;
+        effect.LoadScripts({Script(c.name, ScriptText()
+                                               .Set("script path", blocks)
+                                               .Set("num particles", std::to_string(c.batch))
+                                               .Set("lifetime", c.lifetime)
+                                               .Set("interval", c.interval))});
+        if (c.live == 0) {
+            EXPECT_EQ(effect.GetSystemCount(), 0);
+            ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+            EXPECT_EQ(fake.dialogs.shown[0].text, "Error loading particle script!");
+            continue;
+        }
+        EXPECT_TRUE(fake.dialogs.shown.empty());
+        ASSERT_EQ(effect.GetSystemCount(), 1);
+        EXPECT_EQ(effect.GetSystem(0)->GetParticleCount(), c.live);
+        // Every batch is out after lifetime less one interval.
+        for (float t = 0.0f; t < std::stof(c.lifetime); t += std::stof(c.interval)) {
+            canvas.ClearFrame();
+            effect.DrawFrame(std::stof(c.interval));
+        }
+        EXPECT_EQ(canvas.drawn.size(), static_cast<std::size_t>(c.live));
+    }
+}
+
 TEST_F(EffectTest, ControlsReachEveryEmitterAndOneAtATime) {
     Particle effect;
     effect.LoadScripts({Script("a.cfg"), Script("b.cfg"), Script("c.cfg")});

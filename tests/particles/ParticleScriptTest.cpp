@@ -131,22 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ParticleCounts,
                                            // No lifetime: no batch beyond the first.
                                            CountCase{0.0f, 0.5f, 3, 0, 3}));
 
-// The live particles of a script, batches times batch size, are taken up to the cap that a
-// frame can draw, and refused beyond it: the shipped shower's 212 are taken, a thousand (which
-// a firefight frame draws fifteen times slower than its own) are not.
+// The live particles of a script, batches times batch size, are taken up to 16,384, a guard
+// against a hostile or mistyped file far above any real effect, and refused beyond it.
 TEST(ParticleCountCap, ScriptsUpToTheCapAreTakenAndBeyondItRefused) {
     const struct {
         float lifetime, interval;
-        int particles;
+        int particles;  // in a batch
         bool taken;
     } cases[] = {
-        {2.0f, 0.0f, kMaxParticles, true},
-        {2.0f, 0.0f, kMaxParticles + 1, false},
-        {2.0f, 0.5f, kMaxParticles / 4, true},
-        {2.0f, 0.5f, kMaxParticles / 4 + 1, false},
-        {53.0f, 1.0f, 4, true},
-        {2.0f, 0.0f, 1024, false},
-        {45.0f, 4.5f, 1638, false},
+        {53.0f, 1.0f, 4, true},      // the shipped shower: 53 batches of 4, 212
+        {3.0f, 1.0f, 100, true},     // three batches of 100, 300
+        {45.0f, 4.5f, 1638, true},   // ten batches, 16,380
+        {2.0f, 0.5f, 4096, true},    // four full batches, 16,384
+        {16.0f, 1.0f, 1024, true},   // sixteen batches, 16,384
+        {5.0f, 1.0f, 3277, false},   // five batches, 16,385
+        {17.0f, 1.0f, 1024, false},  // seventeen batches, 17,408
     };
     for (const auto& c : cases) {
         ParticleScript script;
@@ -154,7 +153,8 @@ TEST(ParticleCountCap, ScriptsUpToTheCapAreTakenAndBeyondItRefused) {
         script.interval = c.interval;
         script.baseCount = c.particles;
         std::string why;
-        EXPECT_EQ(DeriveParticleCounts(script, why), c.taken) << c.particles << " " << why;
+        EXPECT_EQ(DeriveParticleCounts(script, why), c.taken)
+            << c.particles << " a batch, lifetime " << c.lifetime << ": " << why;
     }
 }
 

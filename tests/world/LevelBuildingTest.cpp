@@ -392,6 +392,34 @@ TEST_F(LevelTest, VehiclesTakeTheFreeCornersThenAnyCell) {
     }
 }
 
+// The vehicle records of a level are placed as they are built: each free corner is taken
+// once, never one where a battery record stands nor one a vehicle placed before took, and the
+// vehicles left over go to any cell.
+TEST_F(LevelTest, TheVehicleRecordsOfALevelTakeEachFreeCornerOnce) {
+    const std::set<std::pair<int, int>> free = {{2, 2}, {2, 13}, {18, 2}};
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        w->ClearLevel();
+        Build(20, 15,
+              "BATTERY battery.txt (18,13) 1 1 NONE\n"
+              "VEHICLE car.txt (5,5) 1 1 NONE\n"
+              "VEHICLE car.txt (6,5) 1 1 NONE\n"
+              "BATTERY battery.txt (10,10) 1 1 NONE\n"
+              "VEHICLE car.txt (7,5) 1 1 NONE\n"
+              "VEHICLE car.txt (8,5) 1 1 NONE\n");
+        // The vehicles in the order made: the newest stands first in the list.
+        std::vector<std::pair<int, int>> cells;
+        for (auto e = w->collisionList.rbegin(); e != w->collisionList.rend(); ++e)
+            if ((*e)->GetName() != "Battery") cells.push_back(CellOf(*e));
+        ASSERT_EQ(cells.size(), 4u);
+        const std::set<std::pair<int, int>> first(cells.begin(), cells.begin() + 3);
+        EXPECT_EQ(first, free);
+        EXPECT_TRUE(cells[3].first >= 0 && cells[3].first < 20 && cells[3].second >= 0 &&
+                    cells[3].second < 15);
+    }
+}
+
 TEST_F(LevelTest, CornersBlockedByObjectsAreNotTaken) {
     Build(20, 15,
           "GAME_ENTITY crate.ms3d (1,1) 2 2 NONE\n"
