@@ -289,24 +289,6 @@ TEST(CameraTest, TheEyeOverTheModelRisesSmoothlyAsItComesNear) {
     }
 }
 
-// The view's own example, with a room and the tank's box set: far from both, the formulas hold.
-TEST(CameraTest, AwayFromTheWallsTheChaseEyeIsExactlyTheFormulas) {
-    float vehicle[16];
-    PlaceAt(vehicle, 20, 0, 20);
-    Camera camera;
-    camera.SetRoom(0, 0, 64, 64);
-    camera.SetFollowedBox(kTankBox.min, kTankBox.max);
-    camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
-    const float* view = camera.GetView();
-    float eye[3];
-    for (int c = 0; c < 3; ++c)
-        eye[c] =
-            -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
-    EXPECT_FLOAT_EQ(eye[0], 20.0f);
-    EXPECT_FLOAT_EQ(eye[1], 5.5f);
-    EXPECT_FLOAT_EQ(eye[2], 10.0f);
-}
-
 TEST(CameraTest, AnEyeInsideTheRoomIsLeftExactlyAsItIs) {
     const float target[3] = {20, 0.7f, 20};
     // Well inside, and exactly at the margin on every side.
@@ -324,6 +306,28 @@ Point EyeOfView(const float* v) {
     for (int c = 0; c < 3; ++c)
         eye[c] = -(v[c * 4] * v[12] + v[c * 4 + 1] * v[13] + v[c * 4 + 2] * v[14]);
     return {eye[0], eye[1], eye[2]};
+}
+
+// The view's own example, with a room and the tank's box set: far from both, the formulas hold.
+TEST(CameraTest, AwayFromTheWallsTheChaseEyeIsExactlyTheFormulas) {
+    float vehicle[16];
+    PlaceAt(vehicle, 20, 0, 20);
+    Camera camera;
+    camera.SetRoom(0, 0, 64, 64);
+    camera.SetFollowedBox(kTankBox.min, kTankBox.max);
+    camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
+    const Point eye = EyeOfView(camera.GetView());
+    EXPECT_FLOAT_EQ(eye.x, 20.0f);
+    EXPECT_FLOAT_EQ(eye.y, 5.5f);
+    EXPECT_FLOAT_EQ(eye.z, 10.0f);
+    // The frame's own eye, before the view is made of it, is left bit for bit.
+    float frame[16];
+    Camera::ChaseFrame(vehicle, 10, 5.5f, 0.2f, frame);
+    Camera::KeepEyeInRoom({0, 0, 64, 64}, vehicle + 12, frame + 12);
+    Camera::KeepEyeOverModel(kTankBox, vehicle, frame + 12);
+    EXPECT_EQ(frame[12], 20.0f);
+    EXPECT_EQ(frame[13], 5.5f);
+    EXPECT_EQ(frame[14], 10.0f);
 }
 
 struct KeptCase {
