@@ -104,7 +104,8 @@ void Camera::KeepEyeOverModel(const Box& box, const float* m, float eye[3]) {
     const float outZ = std::max({low[2] - eye[2], 0.0f, eye[2] - high[2]});
     // Falling off with the distance, the least height changes smoothly as the vehicle moves.
     const float least = high[1] + kModelClearance - kClearanceFall * std::hypot(outX, outZ);
-    if (eye[1] < least) eye[1] = least;
+    // A model whose file gives no finite top leaves the eye where it is.
+    if (std::isfinite(least) && eye[1] < least) eye[1] = least;
 }
 
 void Camera::KeepEyeClear(const float* entityMatrix, float frame[16]) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "app/Matrix.h"
@@ -273,6 +274,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"TurnedAQuarter", 3.14159265f / 2, {20, 1, 17.93f}, 5.77f},
                       OverCase{"TurnedAQuarterBeside", 3.14159265f / 2, {23, 1, 20}, 5.72f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A model file may give any numbers: an infinite top leaves the eye where it is, and a top
+// that is not a number counts for nothing; the eye never becomes infinite or not a number.
+TEST(CameraTest, AModelWithoutAFiniteTopLeavesTheEyeFinite) {
+    float vehicle[16];
+    PlaceAt(vehicle, 20, 0, 20);
+    const float infinite = std::numeric_limits<float>::infinity();
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Camera::Box box;
+        float height;
+    } cases[] = {
+        {{{-1, 0, -1}, {1, infinite, 1}}, 1.0f},
+        {{{-1, 0, -1}, {1, notANumber, 1}}, 2.5f},
+        {{{notANumber, notANumber, notANumber}, {notANumber, notANumber, notANumber}}, 1.0f}};
+    for (const auto& c : cases) {
+        float eye[3] = {20, 1, 19};
+        Camera::KeepEyeOverModel(c.box, vehicle, eye);
+        EXPECT_EQ(eye[1], c.height);
+    }
+}
 
 TEST(CameraTest, TheEyeOverTheModelRisesSmoothlyAsItComesNear) {
     float vehicle[16];
