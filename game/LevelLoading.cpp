@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/FileLoader.h"
 #include "app/LevelFile.h"
 #include "game/GameMode.h"
 #include "world/GameEntity.h"
@@ -60,12 +59,4 @@ std::string LevelFileRefusal(const LevelRecords& level) {
         return "This level holds more than " + std::to_string(kLevelRecordMax) +
                " records, the most the game plays; it cannot be played.";
     return "";
-}
-
-std::string LevelFileRefusal(const std::string& path) {
-    return LevelFileRefusal(fileLoader.ReadLevel(path));
-}
-
-bool LevelFileBuilds(const std::string& path) {
-    return LevelFileRefusal(path).empty();
 }

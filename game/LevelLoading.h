@@ -43,7 +43,3 @@ UnloadTarget ChooseUnloadTarget(LeaveButton button, bool lastLevel, int gameMode
 // Why a level file cannot be played, as the box says it: it does not open, its header does
 // not read, or it holds more records than the game plays. Empty when it can be built.
 std::string LevelFileRefusal(const LevelRecords& level);
-// The same for the file at `path`, read for it.
-std::string LevelFileRefusal(const std::string& path);
-// Whether a level file can be built: LevelFileRefusal has nothing to say.
-bool LevelFileBuilds(const std::string& path);

@@ -21,6 +21,11 @@
 
 namespace {
 
+// Why the level file at `path` cannot be played, read as a level start reads it.
+std::string RefusalOf(const std::string& path) {
+    return LevelFileRefusal(fileLoader.ReadLevel(path));
+}
+
 // The collision list of a level, made of vehicles and weapons described by letters:
 // '1' and '2' the players, 'B' a battery, 'C' a computer vehicle, 'W' a weapon.
 class CollisionList {
@@ -183,10 +188,9 @@ TEST(LevelLoading, ALevelBuildsOnlyFromAReadableHeaderAndNotTooManyRecords) {
     };
     for (const auto& f : files) {
         const std::string path = dir.Write(f.name, f.text).string();
-        EXPECT_EQ(LevelFileRefusal(path), f.refusal) << f.name;
-        EXPECT_EQ(LevelFileBuilds(path), f.refusal.empty()) << f.name;
+        EXPECT_EQ(RefusalOf(path), f.refusal) << f.name;
     }
-    EXPECT_EQ(LevelFileRefusal((dir.path / "Missing.txt").string()), unreadable);
+    EXPECT_EQ(RefusalOf((dir.path / "Missing.txt").string()), unreadable);
 }
 
 TEST(LevelLoading, WhatIsNoLevelFileIsRefusedAtOnce) {
@@ -200,8 +204,9 @@ TEST(LevelLoading, WhatIsNoLevelFileIsRefusedAtOnce) {
                                   std::string(contentlimits::kMaxLevelFileBytes, ' ')),
     };
     for (const std::filesystem::path& place : places)
-        EXPECT_FALSE(hostile::WithinSeconds(place, [&] { return LevelFileBuilds(place.string()); }))
-            << place;
+        EXPECT_FALSE(hostile::WithinSeconds(place, [&] {
+            return RefusalOf(place.string()).empty();
+        })) << place;
 }
 
 }  // namespace
