@@ -29,7 +29,7 @@ public:
     // The caster shading of `model`: true, with the factor in `shadowBias`, when a recorded
     // caster's floor rectangle holds the model, the first such in the order recorded. The
     // casters recorded before that one (or all, when none holds it) and that one itself keep
-    // their transparency in step with the overhead views: in those (camera modes 2 and 4) the
+    // their transparency in step with the overhead views: in those the
     // caster holding a model that reveals what is under it turns see-through, and a caster the
     // model has left turns opaque again once nothing is under it; in any other view every
     // caster before the holder turns opaque. Scenery is never shaded.

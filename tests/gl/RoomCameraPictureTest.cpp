@@ -59,6 +59,12 @@ constexpr float kAlongTheWall = 0.3f;
 
 using gltest::StepClock;
 
+// The views that follow a vehicle from beside it, and the names their pictures carry.
+const struct {
+    CameraMode mode;
+    const char* name;
+} kChaseAndFront[] = {{ChaseCamera, "chase"}, {FrontCamera, "front"}};
+
 struct RoomCase {
     const char* name;
     const char* level;
@@ -200,6 +206,16 @@ protected:
         return std::string("RoomCamera_") + GetParam().name + "_" + spot.name + "_" + what;
     }
 
+    // Turns the defeat orbit on player one's wreck by `radians` through the camera's own
+    // update, as its frame time; the frames drawn are still.
+    void TurnOrbitBy(float radians) {
+        clock.milliseconds += static_cast<std::uint32_t>(radians / kDefeatOrbitSpeed * 1000.0f);
+        frameTimer.Update();
+        application.UpdateCamera();
+        frameTimer.Update();
+        ASSERT_EQ(application.GetCameraMode(), DefeatCamera);
+    }
+
     StepClock clock;
     bool started = false;
     Vehicle* playerOne = nullptr;
@@ -208,13 +224,9 @@ protected:
 TEST_P(RoomCameraPicture, TheChaseAndFrontViewsStayInsideAtTheCornersAndTheWalls) {
     ASSERT_TRUE(started) << GetParam().level << " does not start";
     ASSERT_NE(playerOne, nullptr);
-    const struct {
-        CameraMode mode;
-        const char* name;
-    } views[] = {{ChaseCamera, "chase"}, {FrontCamera, "front"}};
     for (const Spot& spot : Spots())
         for (const bool turnedBack : {false, true})
-            for (const auto& view : views) {
+            for (const auto& view : kChaseAndFront) {
                 PlaceAt(spot, spot.turn + (turnedBack ? kPi : 0.0f));
                 application.SetCameraMode(view.mode);
                 const std::string name =
@@ -236,14 +248,7 @@ TEST_P(RoomCameraPicture, TheDefeatOrbitStaysInsideAtTheCornersAndTheWalls) {
         levelframe::DrawFrame({.onlyScreens = true});
         playerOne->SetHitPoints(0);
         for (int step = 0; step < kOrbitSteps; ++step) {
-            // The orbit turns with the frame time of the camera's own update; the frames
-            // drawn are still.
-            clock.milliseconds +=
-                static_cast<std::uint32_t>(kOrbitStepRadians / kDefeatOrbitSpeed * 1000.0f);
-            frameTimer.Update();
-            application.UpdateCamera();
-            frameTimer.Update();
-            ASSERT_EQ(application.GetCameraMode(), DefeatCamera);
+            TurnOrbitBy(kOrbitStepRadians);
             ASSERT_NEAR(application.GetDefeatCameraAngle(),
                         kDefeatOrbitStart + kOrbitStepRadians * static_cast<float>(step + 1), 1e-3);
             const std::string name = PictureName(spot, "orbit" + std::to_string(step));
@@ -393,31 +398,17 @@ protected:
         EXPECT_LT(share, kMostOfTheScreenTheVehicleMayCover) << "of the screen is the vehicle";
         if (!saveAs.empty()) ExpectInsideTheRoom(where, saveAs);
     }
-
-    // Turns the defeat orbit on player one's wreck to `angle` through the camera's own update.
-    void OrbitTo(float angle) {
-        const float turn = angle - application.GetDefeatCameraAngle();
-        clock.milliseconds += static_cast<std::uint32_t>(turn / kDefeatOrbitSpeed * 1000.0f);
-        frameTimer.Update();
-        application.UpdateCamera();
-        frameTimer.Update();
-        ASSERT_EQ(application.GetCameraMode(), DefeatCamera);
-    }
 };
 
 TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheEyeStaysOutsideTheVehicle) {
     ASSERT_TRUE(started) << GetParam().level << " does not start";
     ASSERT_NE(playerOne, nullptr);
-    const struct {
-        CameraMode mode;
-        const char* name;
-    } views[] = {{ChaseCamera, "chase"}, {FrontCamera, "front"}};
     for (const Backed& backed : BackedPlacements()) {
         playerOne->SetHitPoints(1);
         PlaceBacked(backed);
         // Only the corners' pictures are saved: the walls' look alike.
         const bool saved = backed.name.rfind("corner", 0) == 0;
-        for (const auto& view : views) {
+        for (const auto& view : kChaseAndFront) {
             application.SetCameraMode(view.mode);
             // The light stands under the view of the frame before.
             levelframe::DrawFrame({.onlyScreens = true});
@@ -430,7 +421,7 @@ TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheEyeStaysOutsideTheVeh
         levelframe::DrawFrame({.onlyScreens = true});
         playerOne->SetHitPoints(0);
         for (int step = 0; step < kOrbitAngles; ++step) {
-            OrbitTo(kDefeatOrbitStart + 2 * kPi * static_cast<float>(step) / kOrbitAngles);
+            TurnOrbitBy(step == 0 ? 0.0f : 2 * kPi / kOrbitAngles);
             const std::string name = std::string("Followed_") + GetParam().name + "_" +
                                      backed.name + "_orbit" + std::to_string(step);
             ExpectTheRoomAheadSeenFromOutside(name, saved && step % 4 == 0 ? name : "");
