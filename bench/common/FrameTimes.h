@@ -23,6 +23,9 @@ struct FrameTimes {
 
 // The CPU time used so far by every thread of the process.
 double ProcessCpuMs();
+// The CPU time used so far by the calling thread alone: in a level frame, all of the frame's
+// work but the fill that Mesa's rasteriser threads do.
+double ThreadCpuMs();
 
 // The median and the worst of `frameMs` (sorted in place); zeros when it is empty.
 FrameTimes Summarise(std::vector<double>& frameMs);

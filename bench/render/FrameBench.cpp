@@ -610,14 +610,6 @@ void FirefightAtParticleCount(benchmark::State& state) {
     fight.Stop();
 }
 
-// The CPU time the calling thread has used so far. Mesa's rasteriser threads fill the
-// triangles; the thread that runs the game does all the rest of a frame.
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // A level file of `records` records in the largest room (100 x 100 cells): the shipped levels'
 // records in turn, spread evenly over the cells, so that at the records' cap every cell holds
 // one.
@@ -680,9 +672,10 @@ void CrowdedLevel(benchmark::State& state) {
     const double firstStartMs = startMs.front();
     const benchframes::FrameTimes starts = benchframes::Summarise(startMs);
     const benchframes::FrameTimes firstFrames = benchframes::Summarise(firstFrameMs);
-    const double ownStart = ThreadCpuMs();
+    const double ownStart = benchframes::ThreadCpuMs();
     TimeFrames(state, [] { RunFrame(); });
-    const double ownMs = (ThreadCpuMs() - ownStart) / static_cast<double>(state.iterations());
+    const double ownMs =
+        (benchframes::ThreadCpuMs() - ownStart) / static_cast<double>(state.iterations());
     state.counters["first_start_ms"] = firstStartMs;
     state.counters["start_ms"] = starts.medianMs;
     state.counters["first_frame_ms"] = firstFrames.medianMs;
