@@ -13,6 +13,7 @@
 #include "game/WorldFrame.h"
 #include "world/EntitySet.h"
 
+class Camera;
 class GameEntity;
 class Particle;
 class Vehicle;
@@ -164,6 +165,9 @@ private:
     bool StartDialogueIfPresent(const std::string& name, int event);
     bool IsDialogueActive() const;
     void ShowCrosshair(bool visible);
+    // The room's walls and the vehicles' boxes, which the camera keeps its eye and the
+    // overview's picture inside and clear of, with `followed` as the vehicle it follows.
+    void ShowCameraTheRoom(Camera& camera, const GameEntity* followed) const;
     std::string PopupMenuName() const;
     void TogglePopup(const std::string& name);
     static constexpr int kEnemyBars = kEnemySlots;

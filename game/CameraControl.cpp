@@ -5,6 +5,7 @@
 #include "app/FrameTimer.h"
 #include "app/InputState.h"
 #include "game/Application.h"
+#include "game/LevelDraw.h"
 #include "game/MenuNames.h"
 #include "game/Results.h"
 #include "render/GraphicsSystem.h"
@@ -57,6 +58,21 @@ CameraShot ShotFor(CameraMode cameraMode) {
     return shot;
 }
 
+void Application::ShowCameraTheRoom(Camera& camera, const GameEntity* followed) const {
+    camera.SetRoom(0.0f, 0.0f, kCellSize * static_cast<float>(world.GetGridSizeX()),
+                   kCellSize * static_cast<float>(world.GetGridSizeZ()), leveldraw::kWallTop);
+    const MeshTree* model = followed->GetModel();
+    camera.SetFollowedBox(model->boundsMin, model->boundsMax);
+    // Every other vehicle, wrecks and batteries too, wherever it stands in the level's lists.
+    camera.ClearVehicleBoxes();
+    for (const GameEntity* e : world.updateList) {
+        if (e == followed || e->GetKind() != EntityKind::Vehicle) continue;
+        const MeshTree* other = e->GetModel();
+        if (other && other->matrix)
+            camera.AddVehicleBox(other->boundsMin, other->boundsMax, other->matrix->m);
+    }
+}
+
 void Application::UpdateCamera() {
     Camera* camera = graphicsSystem.camera.get();
     if (IsLevelFrame()) {
@@ -78,6 +94,7 @@ void Application::UpdateCamera() {
         const GameEntity* playerOne = world.GetPlayerOne();
         const float* own =
             playerOne->GetModel()->matrix ? playerOne->GetModel()->matrix->m : nullptr;
+        if (camera) ShowCameraTheRoom(*camera, playerOne);
         if (shot.overview) {
             const GameEntity* playerTwo = world.GetPlayerTwo();
             if (playerTwo) {
@@ -87,12 +104,6 @@ void Application::UpdateCamera() {
             }
         } else {
             const float c = shot.orbitAngle ? level.defeatCameraAngle : shot.c;
-            if (camera) {
-                camera->SetRoom(0.0f, 0.0f, kCellSize * static_cast<float>(world.GetGridSizeX()),
-                                kCellSize * static_cast<float>(world.GetGridSizeZ()));
-                const MeshTree* model = playerOne->GetModel();
-                camera->SetFollowedBox(model->boundsMin, model->boundsMax);
-            }
             if (camera && own) camera->Follow(shot.followMode, own, shot.a, shot.b, c);
             if (shot.followMode == ChaseCamera) level.defeatCameraAngle = kDefeatOrbitStart;
             ShowCrosshair(shot.crosshair);
@@ -100,6 +111,7 @@ void Application::UpdateCamera() {
     } else if (camera) {
         camera->ClearRoom();
         camera->ClearFollowedBox();
+        camera->ClearVehicleBoxes();
         camera->ResetLight();
         camera->SetDefaultView();
     }

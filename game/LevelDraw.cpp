@@ -16,8 +16,6 @@ constexpr float kFloorThickness = 0.1f;
 constexpr float kFloorTop = kFloorCentreY + kFloorThickness / 2;
 // How far the slab reaches past the walls on every side.
 constexpr float kSlabMargin = 0.5f;
-constexpr float kWallCentreY = 26.0f;
-constexpr float kWallHeight = 55.0f;
 
 }  // namespace
 
@@ -49,7 +47,7 @@ void DrawRoom(Renderer& renderer, float width, float depth, const char* floorTex
     floor.maxX = width;
     floor.maxZ = depth;
     floor.walls = parts.walls;
-    floor.ceiling = kWallCentreY + kWallHeight / 2;
+    floor.ceiling = kWallTop;
     renderer.SetRoomFloor(floor);
 }
 

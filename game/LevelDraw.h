@@ -10,6 +10,11 @@ class Renderer;
 
 namespace leveldraw {
 
+// The walls stand from under the floor up to this height.
+constexpr float kWallCentreY = 26.0f;
+constexpr float kWallHeight = 55.0f;
+constexpr float kWallTop = kWallCentreY + kWallHeight / 2;
+
 // The room of a level `width` x `depth` units: the floor slab, reaching half a unit past the
 // walls, and the walls as a box seen from inside, each with its texture. A floor drawn is told
 // to the renderer, as it hides what lies under it. Either part can be left out (a profile of

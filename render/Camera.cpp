@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -28,26 +27,6 @@ void SetColumn(float frame[16], int first, float x, float y, float z) {
     frame[first + 2] = z;
 }
 
-// The least and the most a coordinate may be, kWallMargin inside the walls at `low` and
-// `high`; a room narrower than two margins keeps its middle line.
-struct Span {
-    float least, most;
-};
-Span InsideMargin(float low, float high) {
-    const float least = low + Camera::kWallMargin;
-    const float most = high - Camera::kWallMargin;
-    if (least <= most) return {least, most};
-    const float middle = (low + high) / 2.0f;
-    return {middle, middle};
-}
-
-// The share of the way from `from` (inside the span) to `to` that stays inside it.
-float ShareInside(const Span& span, float from, float to) {
-    if (to < span.least) return (span.least - from) / (to - from);
-    if (to > span.most) return (span.most - from) / (to - from);
-    return 1.0f;
-}
-
 }  // namespace
 
 Camera::Camera() {
@@ -59,8 +38,8 @@ Camera::Camera() {
         Identity(frame);
 }
 
-void Camera::SetRoom(float minX, float minZ, float maxX, float maxZ) {
-    room = {minX, minZ, maxX, maxZ};
+void Camera::SetRoom(float minX, float minZ, float maxX, float maxZ, float wallTop) {
+    room = {minX, minZ, maxX, maxZ, wallTop};
     hasRoom = true;
 }
 
@@ -72,45 +51,31 @@ void Camera::SetFollowedBox(const float min[3], const float max[3]) {
     hasFollowedBox = true;
 }
 
-void Camera::KeepEyeInRoom(const Room& room, const float target[3], float eye[3]) {
-    const Span x = InsideMargin(room.minX, room.maxX);
-    const Span z = InsideMargin(room.minZ, room.maxZ);
-    const auto inside = [](const Span& span, float v) { return v >= span.least && v <= span.most; };
-    if (inside(x, eye[0]) && inside(z, eye[2])) return;
-    // No share of the line comes inside across a wall that the target itself lies past.
-    const float share = std::min(inside(x, target[0]) ? ShareInside(x, target[0], eye[0]) : 1.0f,
-                                 inside(z, target[2]) ? ShareInside(z, target[2], eye[2]) : 1.0f);
-    for (int i = 0; i < 3; ++i) eye[i] = target[i] + share * (eye[i] - target[i]);
-    // That wall holds the eye at the margin; elsewhere rounding may leave it a hair past.
-    eye[0] = std::clamp(eye[0], x.least, x.most);
-    eye[2] = std::clamp(eye[2], z.least, z.most);
-}
-
-void Camera::KeepEyeOverModel(const Box& box, const float* m, float eye[3]) {
-    float low[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
-    float high[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
-    for (int corner = 0; corner < 8; ++corner) {
-        const float local[3] = {(corner & 1) ? box.max[0] : box.min[0],
-                                (corner & 2) ? box.max[1] : box.min[1],
-                                (corner & 4) ? box.max[2] : box.min[2]};
-        for (int row = 0; row < 3; ++row) {
-            const float world =
-                m[row] * local[0] + m[4 + row] * local[1] + m[8 + row] * local[2] + m[12 + row];
-            low[row] = std::min(low[row], world);
-            high[row] = std::max(high[row], world);
-        }
+void Camera::AddVehicleBox(const float min[3], const float max[3], const float* matrix) {
+    Box box;
+    for (int i = 0; i < 3; ++i) {
+        box.min[i] = min[i];
+        box.max[i] = max[i];
     }
-    const float outX = std::max({low[0] - eye[0], 0.0f, eye[0] - high[0]});
-    const float outZ = std::max({low[2] - eye[2], 0.0f, eye[2] - high[2]});
-    // Falling off with the distance, the least height changes smoothly as the vehicle moves.
-    const float least = high[1] + kModelClearance - kClearanceFall * std::hypot(outX, outZ);
-    // A model whose file gives no finite top leaves the eye where it is.
-    if (std::isfinite(least) && eye[1] < least) eye[1] = least;
+    vehicleBoxes.push_back(camerarules::UprightBox(box, matrix));
 }
 
 void Camera::KeepEyeClear(const float* entityMatrix, float frame[16]) const {
-    if (hasRoom) KeepEyeInRoom(room, entityMatrix + 12, frame + 12);
-    if (hasFollowedBox) KeepEyeOverModel(followedBox, entityMatrix, frame + 12);
+    const float planned[3] = {frame[12], frame[13], frame[14]};
+    float* eye = frame + 12;
+    const float* position = entityMatrix + 12;
+    if (hasRoom) camerarules::SwingEyeInsideRoom(room, position, eye);
+    float target[3] = {position[0], position[1], position[2]};
+    if (hasFollowedBox) {
+        const camerarules::WorldBox box = camerarules::UprightBox(followedBox, entityMatrix);
+        camerarules::KeepEyeOverBox(box, eye);
+        for (int i = 0; i < 3; ++i) target[i] = (box.low[i] + box.high[i]) / 2.0f;
+        // A box that gives no finite middle leaves the view looking at the position.
+        if (!std::isfinite(target[0] + target[1] + target[2]))
+            for (int i = 0; i < 3; ++i) target[i] = position[i];
+    }
+    for (const camerarules::WorldBox& box : vehicleBoxes) camerarules::KeepEyeOverBox(box, eye);
+    camerarules::AimAsPlanned(target, planned, eye, frame + 8);
 }
 
 void Camera::PerspectiveMatrix(float fovyDegrees, float aspect, float zNear, float zFar,
@@ -282,6 +247,12 @@ void Camera::SetFrontView(const float* entityMatrix, float distance, float heigh
 void Camera::SetOverview(const float* firstMatrix, const float* secondMatrix) {
     if (!firstMatrix || !secondMatrix) return;
     OverviewFrame(firstMatrix, secondMatrix, overviewFrame);
+    if (hasRoom) {
+        // The projection's own width over height: its x scale is its y scale over the aspect.
+        const float aspect = projection[0] != 0.0f ? projection[5] / projection[0] : 1.0f;
+        camerarules::KeepOverviewInRoom(room, firstMatrix + 12, secondMatrix + 12,
+                                        kFieldOfViewDegrees, aspect, overviewFrame + 12);
+    }
     mode = OverviewCamera;
     ApplyView(overviewFrame);
 }

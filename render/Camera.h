@@ -3,43 +3,35 @@
 // built from a followed model's transform in one of five ways. The followed entity is given
 // by its model's transform (column-major, translation in elements 12 to 14): the renderer
 // sits below the world and knows models, not entities. Given the room's floor rectangle, the
-// chase, front and orbit eyes stay inside its walls; given the followed model's box, they stay
-// clear of it, so that the player never looks out from inside the own vehicle.
+// chase, front and orbit eyes stay inside its walls and the overview's picture inside them too;
+// given the vehicles' boxes, the eyes stay clear of them, and a moved eye still looks at the
+// followed vehicle (render/CameraRules.h).
+
+#include <vector>
 
 #include "render/CameraMode.h"
+#include "render/CameraRules.h"
 
 class Camera {
 public:
-    // A floor rectangle in x and z, the walls standing on its edges.
-    struct Room {
-        float minX, minZ, maxX, maxZ;
-    };
-    // How far inside the walls a pulled-in eye stops: well past the near plane's corners (a
-    // tenth of a unit ahead), and far enough that the shadow volumes cut at the walls show
-    // no cracks in front of it.
-    static constexpr float kWallMargin = 1.0f;
-
-    // The followed model's bounds in its own coordinates (as the model loader gives them).
-    struct Box {
-        float min[3], max[3];
-    };
-    // How far over the followed model's top an eye right above it stays, and how much lower
-    // it may stand for each unit that it stands beside the box. An eye brought in by the walls
-    // comes down towards the vehicle and rises over it as it comes near, so that the player
-    // looks over the own vehicle, never out from inside it; at the chase view's distance the
-    // shipped vehicles never raise the eye.
-    static constexpr float kModelClearance = 2.5f;
-    static constexpr float kClearanceFall = 0.5f;
+    using Room = camerarules::Room;
+    using Box = camerarules::Box;
 
     Camera();
 
-    // The room the chase, front and orbit eyes stay inside from now on.
-    void SetRoom(float minX, float minZ, float maxX, float maxZ);
+    // The room the chase, front and orbit eyes and the overview's picture stay inside from now
+    // on; its walls stand up to `wallTop`.
+    void SetRoom(float minX, float minZ, float maxX, float maxZ, float wallTop);
     // No room from now on: the eyes go wherever their builders put them.
     void ClearRoom() { hasRoom = false; }
-    // The followed model's box, which the chase, front and orbit eyes keep clear of from now on.
+    // The followed model's box, which the chase, front and orbit eyes keep clear of from now on,
+    // and which a moved eye keeps looking at.
     void SetFollowedBox(const float min[3], const float max[3]);
     void ClearFollowedBox() { hasFollowedBox = false; }
+    // The other vehicles, whose boxes (`min` and `max` placed by `matrix`) the chase, front and
+    // orbit eyes keep clear of, until they are cleared.
+    void AddVehicleBox(const float min[3], const float max[3], const float* matrix);
+    void ClearVehicleBoxes() { vehicleBoxes.clear(); }
 
     void SetPerspective(const float frame[16], float zNear, float zFar);
     // Places light 0 under the current modelview, then loads the view of `frame` (or of the
@@ -75,17 +67,6 @@ public:
     static void OrbitFrame(const float* entity, float distance, float height, float angle,
                            float frame[16]);
 
-    // An eye lying less than kWallMargin inside the room's walls moves along its line to
-    // `target` until it lies that far inside. Across a wall that the target itself lies that
-    // near, the eye is only held at the margin. An eye inside the margin is left exactly as
-    // it is.
-    static void KeepEyeInRoom(const Room& room, const float target[3], float eye[3]);
-    // An eye lower than kModelClearance over the top of `box`, placed by `entityMatrix`, less
-    // kClearanceFall for each unit of its horizontal distance from the box, rises to that
-    // height; any other eye is left exactly as it is. The box is taken as the upright box round
-    // it in the world.
-    static void KeepEyeOverModel(const Box& box, const float* entityMatrix, float eye[3]);
-
     // The matrices of gluPerspective and gluLookAt, column-major.
     static void PerspectiveMatrix(float fovyDegrees, float aspect, float zNear, float zFar,
                                   float matrix[16]);
@@ -103,6 +84,8 @@ private:
     Room room{};
     bool hasFollowedBox = false;
     Box followedBox{};
+    // Kept between frames, so that refilling it each frame takes no memory.
+    std::vector<camerarules::WorldBox> vehicleBoxes;
     // One scratch frame per builder, kept as the last one built.
     float chaseFrame[16];
     float topDownFrame[16];
@@ -111,6 +94,6 @@ private:
     float orbitFrame[16];
 
     // Keeps the eye of `frame`, built on `entityMatrix`, inside the room and clear of the
-    // followed model, where these are set.
+    // vehicles, where these are set, and turns its line of sight with it.
     void KeepEyeClear(const float* entityMatrix, float frame[16]) const;
 };

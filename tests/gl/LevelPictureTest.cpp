@@ -465,7 +465,9 @@ const PictureCase kCases[] = {
      false},
     {"Bedroom1_versus_overview", "Bedroom1.txt", Versus, 0, 2, OverviewCamera, false, 0.25f, 0.0f,
      0.02f, true},
-    {"Assault1_chase", "Assault1.txt", Assault, 1, 0, ChaseCamera, true, 0.25f, 0.10f, 0.05f,
+    // The spawn corner swings the eye up over the buggy: the kitchen's floor lies ahead, the
+    // walls far off.
+    {"Assault1_chase", "Assault1.txt", Assault, 1, 0, ChaseCamera, true, 0.25f, 0.03f, 0.05f,
      false},
     {"Assault1_topdown", "Assault1.txt", Assault, 1, 0, TopDownCamera, true, 0.35f, 0.0f, 0.002f,
      false},

@@ -4,10 +4,11 @@
 // away from it, seen from the chase and the front views; then wrecked at each of these places
 // under the defeat orbit for a whole turn. The eye stays inside the walls, and no pixel of the
 // room's own picture, nor of the whole frame, is left at the clear colour. Then each vehicle
-// backed against each wall and into each corner at several headings, seen from the chase, the
-// front and the orbit views: the eye stays clear of the vehicle's box, and the vehicle drawn
-// alone from that eye covers well under a quarter of the screen. The pictures are saved under
-// <build>/tests/gl-pictures.
+// backed against each wall and into each corner at several headings, with and without another
+// vehicle parked behind it against the wall, seen from the chase, the front and the orbit
+// views: the eye stays clear of every vehicle's box, and the followed vehicle drawn alone from
+// that eye covers a clear share of the screen and well under a quarter of it. The pictures
+// are saved under <build>/tests/gl-pictures.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -29,12 +30,15 @@
 #include "game/CameraControl.h"
 #include "game/WorldFrame.h"
 #include "platform/Services.h"
+#include "render/CameraRules.h"
 #include "render/GraphicsSystem.h"
 #include "render/MeshTree.h"
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/ShippedContentGlFixture.h"
+#include "world/EntityKind.h"
+#include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
 
@@ -257,10 +261,12 @@ TEST_P(RoomCameraPicture, TheDefeatOrbitStaysInsideAtTheCornersAndTheWalls) {
     }
 }
 
-// The followed vehicle's share of the screen: a quarter would hide the room ahead.
+// The followed vehicle's share of the screen: a quarter would hide the room ahead, and less
+// than a fiftieth is no clear sight of it.
 constexpr double kMostOfTheScreenTheVehicleMayCover = 0.25;
-// The eye keeps at least this far from the vehicle's box, past the near plane's corners.
-constexpr float kLeastClearance = 0.5f;
+constexpr double kLeastOfTheScreenTheVehicleCovers = 0.02;
+// The eye keeps at least this far from every vehicle's box (the float sums may lose a hair).
+constexpr float kLeastClearance = camerarules::kLeastVehicleDistance - 1e-3f;
 // A backed vehicle's box stands this far from the walls.
 constexpr float kBackedGap = 0.05f;
 constexpr int kOrbitAngles = 8;
@@ -337,27 +343,73 @@ std::vector<Backed> BackedPlacements() {
 
 class FollowedVehiclePicture : public RoomCameraPicture {
 protected:
-    // Player one turned by `backed.turn`, its box kBackedGap from the walls it backs against
-    // and in the middle of the room along the others.
-    void PlaceBacked(const Backed& backed) {
-        PlaceAt({backed.name, 0, 0, 0}, backed.turn);
-        MeshTree* model = playerOne->GetModel();
-        float m[16];
-        std::copy(model->matrix->m, model->matrix->m + 16, m);
+    void SetUp() override {
+        RoomCameraPicture::SetUp();
+        if (started) parked = application.GetEnemy(0);
+    }
+
+    // `vehicle` turned by `backed.turn`, its box kBackedGap from what it backs against: the
+    // walls, or `behind`'s box where that is given; in the middle of the room along the others.
+    void PlaceBacked(Vehicle* vehicle, const Backed& backed, const WorldBox* behind = nullptr) {
+        MeshTree* model = vehicle->GetModel();
+        float m[16] = {};
+        m[0] = m[10] = std::cos(backed.turn);
+        m[8] = std::sin(backed.turn);
+        m[2] = -m[8];
+        m[5] = m[15] = 1;
+        m[13] = model->matrix->m[13];
         const WorldBox box = BoxOf(*model, m);
         const float size[2] = {RoomWidth(), RoomDepth()};
         const int wall[2] = {backed.wallX, backed.wallZ};
         for (int axis = 0; axis < 2; ++axis) {
             const int c = axis * 2;
+            const float low = behind ? behind->high[c] : 0.0f;
+            const float high = behind ? behind->low[c] : size[axis];
             if (wall[axis] < 0)
-                m[12 + c] = kBackedGap - box.low[c];
+                m[12 + c] = low + kBackedGap - box.low[c];
             else if (wall[axis] > 0)
-                m[12 + c] = size[axis] - kBackedGap - box.high[c];
+                m[12 + c] = high - kBackedGap - box.high[c];
             else
                 m[12 + c] = size[axis] / 2;
         }
         model->SetMatrix(m);
     }
+
+    // Player one backed as `backed` says, with the level's first computer vehicle parked
+    // between it and the walls when `withParked`.
+    void PlaceWithParked(const Backed& backed, bool withParked) {
+        if (!withParked) {
+            PlaceBacked(playerOne, backed);
+            return;
+        }
+        PlaceBacked(parked, backed);
+        const WorldBox behind = BoxOf(*parked->GetModel(), parked->GetModel()->matrix->m);
+        PlaceBacked(playerOne, backed, &behind);
+    }
+
+    // The eye the last view was built from: the view maps it to the origin.
+    void Eye(float eye[3]) {
+        const float* view = camera().GetView();
+        for (int c = 0; c < 3; ++c)
+            eye[c] =
+                -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
+    }
+
+    // Every vehicle of the level, wrecks and batteries too: the eye stands clear of each box.
+    void ExpectTheEyeClearOfEveryVehicle() {
+        float eye[3];
+        Eye(eye);
+        for (const GameEntity* e : world.updateList) {
+            if (e->GetKind() != EntityKind::Vehicle || !e->GetModel()->matrix) continue;
+            const float clearance =
+                DistanceToBox(BoxOf(*e->GetModel(), e->GetModel()->matrix->m), eye);
+            EXPECT_GE(clearance, kLeastClearance)
+                << "the eye at (" << eye[0] << ", " << eye[1] << ", " << eye[2] << ") by "
+                << e->GetName() << (e == playerOne ? " (followed)" : "");
+        }
+    }
+
+    Vehicle* parked = nullptr;
 
     // The room and the camera for this frame, the room alone expected to cover the screen;
     // then player one's model alone from the same eye, expected to cover well under a quarter
@@ -370,15 +422,7 @@ protected:
         for (size_t i = 3; i < room.size(); i += 4) uncovered += room[i] < 200;
         EXPECT_EQ(uncovered, 0) << "pixels of the clear colour";
 
-        const float* view = camera().GetView();
-        float eye[3];
-        for (int c = 0; c < 3; ++c)
-            eye[c] =
-                -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
-        const MeshTree* model = playerOne->GetModel();
-        const float clearance = DistanceToBox(BoxOf(*model, model->matrix->m), eye);
-        EXPECT_GE(clearance, kLeastClearance)
-            << "the eye at (" << eye[0] << ", " << eye[1] << ", " << eye[2] << ")";
+        ExpectTheEyeClearOfEveryVehicle();
 
         float clearColour[4];
         glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
@@ -396,40 +440,46 @@ protected:
             covered += alone[i] != 0 || alone[i + 1] != 0 || alone[i + 2] != 0 || alone[i + 3] != 0;
         const double share = static_cast<double>(covered) / static_cast<double>(kW * kH);
         EXPECT_LT(share, kMostOfTheScreenTheVehicleMayCover) << "of the screen is the vehicle";
+        EXPECT_GE(share, kLeastOfTheScreenTheVehicleCovers) << "of the screen is the vehicle";
         if (!saveAs.empty()) ExpectInsideTheRoom(where, saveAs);
     }
 };
 
-TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheEyeStaysOutsideTheVehicle) {
+TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheVehicleIsSeenFromOutside) {
     ASSERT_TRUE(started) << GetParam().level << " does not start";
     ASSERT_NE(playerOne, nullptr);
-    for (const Backed& backed : BackedPlacements()) {
-        playerOne->SetHitPoints(1);
-        PlaceBacked(backed);
-        // Only the corners' pictures are saved: the walls' look alike.
-        const bool saved = backed.name.rfind("corner", 0) == 0;
-        for (const auto& view : kChaseAndFront) {
-            application.SetCameraMode(view.mode);
-            // The light stands under the view of the frame before.
+    ASSERT_NE(parked, nullptr) << GetParam().level << " has no computer vehicle";
+    for (const bool withParked : {false, true})
+        for (const Backed& backed : BackedPlacements()) {
+            // Whole again after the last placement's orbit, and drawn in its colours.
+            playerOne->SetHitPoints(1);
+            playerOne->GetModel()->drawBlack = false;
+            PlaceWithParked(backed, withParked);
+            const std::string placement =
+                GetParam().name + std::string("_") + backed.name + (withParked ? "_parked" : "");
+            // Only the corners' pictures are saved: the walls' look alike.
+            const bool saved = backed.name.rfind("corner", 0) == 0;
+            for (const auto& view : kChaseAndFront) {
+                application.SetCameraMode(view.mode);
+                // The light stands under the view of the frame before.
+                levelframe::DrawFrame({.onlyScreens = true});
+                const std::string name = "Followed_" + placement + "_" + view.name;
+                ExpectTheRoomAheadSeenFromOutside(name, saved ? name : "");
+            }
+            // The chase view starts the orbit again; then the wreck is orbited a whole turn.
+            application.SetCameraMode(ChaseCamera);
             levelframe::DrawFrame({.onlyScreens = true});
-            const std::string name =
-                std::string("Followed_") + GetParam().name + "_" + backed.name + "_" + view.name;
-            ExpectTheRoomAheadSeenFromOutside(name, saved ? name : "");
+            playerOne->SetHitPoints(0);
+            for (int step = 0; step < kOrbitAngles; ++step) {
+                TurnOrbitBy(step == 0 ? 0.0f : 2 * kPi / kOrbitAngles);
+                const std::string name = "Followed_" + placement + "_orbit" + std::to_string(step);
+                ExpectTheRoomAheadSeenFromOutside(name, saved && step % 4 == 0 ? name : "");
+            }
         }
-        // The chase view starts the orbit again; then the wreck is orbited a whole turn.
-        application.SetCameraMode(ChaseCamera);
-        levelframe::DrawFrame({.onlyScreens = true});
-        playerOne->SetHitPoints(0);
-        for (int step = 0; step < kOrbitAngles; ++step) {
-            TurnOrbitBy(step == 0 ? 0.0f : 2 * kPi / kOrbitAngles);
-            const std::string name = std::string("Followed_") + GetParam().name + "_" +
-                                     backed.name + "_orbit" + std::to_string(step);
-            ExpectTheRoomAheadSeenFromOutside(name, saved && step % 4 == 0 ? name : "");
-        }
-    }
 }
 
-// Each vehicle in the Big Bathroom's Battle and in an Assault room.
+// Each vehicle in the Big Bathroom's Battle (its computer vehicle parked behind) and in an
+// Assault room (a tank parked behind).
 const RoomCase kVehiclesInRooms[] = {
     {"Bathroom1_Tank", "Bathroom1.txt", Battle, 0},
     {"Bathroom1_GravBuggy", "Bathroom1.txt", Battle, 1},
@@ -442,6 +492,77 @@ const RoomCase kVehiclesInRooms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, FollowedVehiclePicture, ::testing::ValuesIn(kVehiclesInRooms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two vehicles in Versus seen from the overview, together by each wall and in each corner of
+// a room larger than the picture: the picture stays inside the walls (no pixel of the clear
+// colour) and both vehicles stay inside it, clear of its edges.
+class OverviewPicture : public RoomCameraPicture {
+protected:
+    // Where `vehicle`'s position lands in the picture, from -1 to 1 across and up.
+    void InPicture(const Vehicle* vehicle, float out[2]) {
+        const float* p = vehicle->GetModel()->matrix->m + 12;
+        const float* view = camera().GetView();
+        const float* projection = camera().GetProjectionMatrix();
+        float eyeSpace[4];
+        for (int row = 0; row < 4; ++row)
+            eyeSpace[row] =
+                view[row] * p[0] + view[4 + row] * p[1] + view[8 + row] * p[2] + view[12 + row];
+        float clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = projection[row] * eyeSpace[0] + projection[4 + row] * eyeSpace[1] +
+                        projection[8 + row] * eyeSpace[2] + projection[12 + row] * eyeSpace[3];
+        out[0] = clip[0] / clip[3];
+        out[1] = clip[1] / clip[3];
+    }
+};
+
+TEST_P(OverviewPicture, TwoVehiclesByTheWallsStayInThePictureInsideTheRoom) {
+    ASSERT_TRUE(started) << GetParam().level << " does not start";
+    Vehicle* second = application.GetPlayer(1);
+    ASSERT_NE(second, nullptr);
+    const float w = RoomWidth(), d = RoomDepth();
+    // 30 apart along each wall, 6 from it (the eye 75 up, well over the walls' top); 24 and 10
+    // apart in each corner.
+    constexpr float kIn = 6, kApart = 30;
+    const struct {
+        const char* name;
+        float x1, z1, x2, z2;
+    } pairs[] = {{"wallX0", kIn, 0.3f * d, kIn, 0.3f * d + kApart},
+                 {"wallX1", w - kIn, 0.3f * d, w - kIn, 0.3f * d + kApart},
+                 {"wallZ0", 0.3f * w, kIn, 0.3f * w + kApart, kIn},
+                 {"wallZ1", 0.3f * w, d - kIn, 0.3f * w + kApart, d - kIn},
+                 {"cornerX0Z0", kIn, kIn, kIn + 24, kIn + 10},
+                 {"cornerX1Z0", w - kIn, kIn, w - kIn - 24, kIn + 10},
+                 {"cornerX0Z1", kIn, d - kIn, kIn + 24, d - kIn - 10},
+                 {"cornerX1Z1", w - kIn, d - kIn, w - kIn - 24, d - kIn - 10}};
+    application.SetCameraMode(OverviewCamera);
+    for (const auto& pair : pairs) {
+        PlaceAt({pair.name, pair.x1, pair.z1, 0}, 0);
+        MeshTree* model = second->GetModel();
+        float m[16];
+        std::copy(model->matrix->m, model->matrix->m + 16, m);
+        m[12] = pair.x2;
+        m[14] = pair.z2;
+        model->SetMatrix(m);
+        const std::string name = std::string("Overview_") + GetParam().name + "_" + pair.name;
+        levelframe::DrawFrame({.onlyScreens = true});
+        ExpectInsideTheRoom(name, name);
+        for (const Vehicle* v : {playerOne, second}) {
+            float at[2];
+            InPicture(v, at);
+            EXPECT_LT(std::fabs(at[0]), 0.9f) << name << ": " << v->GetName() << " across";
+            EXPECT_LT(std::fabs(at[1]), 0.9f) << name << ": " << v->GetName() << " up";
+        }
+    }
+}
+
+const RoomCase kVersusRooms[] = {
+    {"Multi1", "Multi1.txt", Versus, 0},
+    {"Multi_Bedroom", "Multi_Bedroom.txt", Versus, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Versus, OverviewPicture, ::testing::ValuesIn(kVersusRooms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A large and a small Battle room, and an Assault kitchen.

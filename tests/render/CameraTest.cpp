@@ -1,10 +1,12 @@
 // The frames the five view builders hand to the view, from a followed transform, and the eye
-// kept inside the room's walls and clear of the followed model.
+// kept inside the room's walls and clear of the vehicles, still looking at the followed one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include "app/Matrix.h"
 #include "render/Camera.h"
@@ -191,137 +193,6 @@ TEST(CameraTest, TheLookAtMatrixPutsTheCentreStraightAhead) {
     EXPECT_NEAR(apply(centre, 2), -std::sqrt(1.0f + 0.04f), 1e-5);
 }
 
-// A room 40 by 32, its walls a unit outside the eye's limits at 1 to 39 in x and 1 to 31 in z.
-const Camera::Room kRoom = {0, 0, 40, 32};
-
-struct PullCase {
-    const char* name;
-    Point target;
-    Point eye;
-    Point pulled;
-};
-void PrintTo(const PullCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class CameraPullTest : public ::testing::TestWithParam<PullCase> {};
-
-TEST_P(CameraPullTest, AnEyeOutsideComesInAlongItsLineToTheTarget) {
-    const PullCase& c = GetParam();
-    const float target[3] = {c.target.x, c.target.y, c.target.z};
-    float eye[3] = {c.eye.x, c.eye.y, c.eye.z};
-    Camera::KeepEyeInRoom(kRoom, target, eye);
-    ExpectNear({eye[0], eye[1], eye[2]}, c.pulled, "eye");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Camera, CameraPullTest,
-    ::testing::Values(
-        // Three tenths of the way out stays inside: the height comes down with the rest.
-        PullCase{"PastTheFarXWall", {36, 0, 16}, {46, 6, 16}, {39, 1.8f, 16}},
-        PullCase{"PastTheNearXWall", {4, 0, 16}, {-6, 5, 16}, {1, 1.5f, 16}},
-        PullCase{"PastTheFarZWall", {20, 1, 28}, {20, 5, 38}, {20, 2.2f, 31}},
-        PullCase{"PastTheNearZWall", {20, 1, 4}, {20, 5, -6}, {20, 2.2f, 1}},
-        // Past both walls the nearer crossing counts: x at half of the way, z not yet.
-        PullCase{"InACorner", {34, 0, 26}, {44, 4, 34}, {39, 2, 30}},
-        PullCase{"InTheOtherCorner", {6, 0, 6}, {-2, 4, -4}, {2, 2, 1}},
-        // Inside, yet closer to the wall than the margin.
-        PullCase{"WithinTheMargin", {36, 0, 16}, {39.5f, 4, 16}, {39, 3.4285714f, 16}},
-        // Across a wall that the target stands at, the eye is only held at the margin.
-        PullCase{"TargetAtTheWall", {39.5f, 1, 16}, {49.5f, 6, 16}, {39, 6, 16}},
-        PullCase{"TargetAtTheWallEyeInACorner", {39.5f, 1, 28}, {44.5f, 6, 38}, {39, 2.5f, 31}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The tank's bounds: 3.14 wide, 3.02 high, 4.8 long, standing on its origin.
-const Camera::Box kTankBox = {{-1.57f, 0, -2.4f}, {1.57f, 3.02f, 2.4f}};
-
-struct OverCase {
-    const char* name;
-    float turn;  // the vehicle's turn about y, at (20, 0.5, 20)
-    Point eye;
-    float least;  // the height the eye rises to, or its own where it stays
-};
-void PrintTo(const OverCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class CameraOverModelTest : public ::testing::TestWithParam<OverCase> {};
-
-TEST_P(CameraOverModelTest, AnEyeNearTheModelRisesClearOfItsTop) {
-    const OverCase& c = GetParam();
-    float vehicle[16];
-    PlaceAt(vehicle, 20, 0.5f, 20);
-    vehicle[0] = vehicle[10] = std::cos(c.turn);
-    vehicle[8] = std::sin(c.turn);
-    vehicle[2] = -vehicle[8];
-    float eye[3] = {c.eye.x, c.eye.y, c.eye.z};
-    Camera::KeepEyeOverModel(kTankBox, vehicle, eye);
-    ExpectNear({eye[0], eye[1], eye[2]}, {c.eye.x, c.least, c.eye.z}, "eye");
-}
-
-// The top stands at 3.52: right over the box the eye keeps 6.02, beside it half a unit less
-// for each unit away; higher or farther eyes stay where they are.
-INSTANTIATE_TEST_SUITE_P(
-    Camera, CameraOverModelTest,
-    ::testing::Values(OverCase{"InsideTheBox", 0, {20, 1, 21}, 6.02f},
-                      OverCase{"OverTheTail", 0, {20, 4, 18}, 6.02f},
-                      OverCase{"HighEnoughOverIt", 0, {20, 6.5f, 18}, 6.5f},
-                      OverCase{"BehindTheTail", 0, {20, 0.5f, 17.1f}, 5.77f},
-                      OverCase{"BesideACorner", 0, {18.13f, 1, 17.2f}, 5.77f},
-                      OverCase{"AtTheChaseEye", 0, {20, 6, 10}, 6},
-                      OverCase{"FarAndLow", 0, {20, 0.5f, 4}, 0.5f},
-                      // Turned a quarter, the box is 4.8 wide and 3.14 long.
-                      OverCase{"TurnedAQuarter", 3.14159265f / 2, {20, 1, 17.93f}, 5.77f},
-                      OverCase{"TurnedAQuarterBeside", 3.14159265f / 2, {23, 1, 20}, 5.72f}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A model file may give any numbers: an infinite top leaves the eye where it is, and a top
-// that is not a number counts for nothing; the eye never becomes infinite or not a number.
-TEST(CameraTest, AModelWithoutAFiniteTopLeavesTheEyeFinite) {
-    float vehicle[16];
-    PlaceAt(vehicle, 20, 0, 20);
-    const float infinite = std::numeric_limits<float>::infinity();
-    const float notANumber = std::numeric_limits<float>::quiet_NaN();
-    const struct {
-        Camera::Box box;
-        float height;
-    } cases[] = {
-        {{{-1, 0, -1}, {1, infinite, 1}}, 1.0f},
-        {{{-1, 0, -1}, {1, notANumber, 1}}, 2.5f},
-        {{{notANumber, notANumber, notANumber}, {notANumber, notANumber, notANumber}}, 1.0f}};
-    for (const auto& c : cases) {
-        float eye[3] = {20, 1, 19};
-        Camera::KeepEyeOverModel(c.box, vehicle, eye);
-        EXPECT_EQ(eye[1], c.height);
-    }
-}
-
-TEST(CameraTest, TheEyeOverTheModelRisesSmoothlyAsItComesNear) {
-    float vehicle[16];
-    PlaceAt(vehicle, 20, 0, 20);
-    float last = 0;
-    // From far behind to over the middle, a hundredth of a unit at a time.
-    for (int step = 0; step <= 1000; ++step) {
-        float eye[3] = {20, 1, 10 + 0.01f * static_cast<float>(step)};
-        Camera::KeepEyeOverModel(kTankBox, vehicle, eye);
-        if (step > 0) {
-            EXPECT_LE(std::fabs(eye[1] - last), 0.0051f) << step;
-        }
-        last = eye[1];
-    }
-}
-
-TEST(CameraTest, AnEyeInsideTheRoomIsLeftExactlyAsItIs) {
-    const float target[3] = {20, 0.7f, 20};
-    // Well inside, and exactly at the margin on every side.
-    const float eyes[][3] = {{13.1f, 5.3f, 12.9f}, {1, 5, 1}, {39, 5, 31}};
-    for (const auto& original : eyes) {
-        float eye[3] = {original[0], original[1], original[2]};
-        Camera::KeepEyeInRoom(kRoom, target, eye);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(eye[i], original[i]) << i;
-    }
-}
-
 // The eye the view was built from: the view maps it to the origin.
 Point EyeOfView(const float* v) {
     float eye[3];
@@ -329,27 +200,54 @@ Point EyeOfView(const float* v) {
         eye[c] = -(v[c * 4] * v[12] + v[c * 4 + 1] * v[13] + v[c * 4 + 2] * v[14]);
     return {eye[0], eye[1], eye[2]};
 }
+// The view's line of sight: the view maps it onto -z.
+Point ForwardOfView(const float* v) {
+    return {-v[2], -v[6], -v[10]};
+}
 
-// The view's own example, with a room and the tank's box set: far from both, the formulas hold.
-TEST(CameraTest, AwayFromTheWallsTheChaseEyeIsExactlyTheFormulas) {
+// The tank's bounds: 3.14 wide, 3.02 high, 4.8 long, standing on its origin.
+const Camera::Box kTankBox = {{-1.57f, 0, -2.4f}, {1.57f, 3.02f, 2.4f}};
+constexpr float kWallTop = 53.5f;
+
+// The view's own example, with a room, the tank's box and another tank right under the eye:
+// far from the walls, the eye and the line of sight are the formulas' to the bit.
+TEST(CameraTest, AwayFromTheWallsTheChaseViewIsExactlyTheFormulas) {
     float vehicle[16];
     PlaceAt(vehicle, 20, 0, 20);
+    float other[16];
+    PlaceAt(other, 20, 0, 10);
     Camera camera;
-    camera.SetRoom(0, 0, 64, 64);
+    camera.SetRoom(0, 0, 64, 64, kWallTop);
     camera.SetFollowedBox(kTankBox.min, kTankBox.max);
+    camera.AddVehicleBox(kTankBox.min, kTankBox.max, other);
     camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
-    const Point eye = EyeOfView(camera.GetView());
-    EXPECT_FLOAT_EQ(eye.x, 20.0f);
-    EXPECT_FLOAT_EQ(eye.y, 5.5f);
-    EXPECT_FLOAT_EQ(eye.z, 10.0f);
-    // The frame's own eye, before the view is made of it, is left bit for bit.
-    float frame[16];
-    Camera::ChaseFrame(vehicle, 10, 5.5f, 0.2f, frame);
-    Camera::KeepEyeInRoom({0, 0, 64, 64}, vehicle + 12, frame + 12);
-    Camera::KeepEyeOverModel(kTankBox, vehicle, frame + 12);
-    EXPECT_EQ(frame[12], 20.0f);
-    EXPECT_EQ(frame[13], 5.5f);
-    EXPECT_EQ(frame[14], 10.0f);
+    const float eye[3] = {20, 5.5f, 10};
+    const float centre[3] = {20, 5.5f + (0.0f - 0.2f), 10 + 1};
+    const float up[3] = {0, 1, 0};
+    float expected[16];
+    Camera::LookAtMatrix(eye, centre, up, expected);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(camera.GetView()[i], expected[i]) << i;
+    EXPECT_EQ(centre[1], 5.3f);
+}
+
+// A vehicle taller than the view's height under its eye lifts the eye over its top, and the
+// line of sight turns to keep the followed vehicle where it stood.
+TEST(CameraTest, AnotherVehicleUnderTheEyeLiftsIt) {
+    float vehicle[16];
+    PlaceAt(vehicle, 20, 0, 20);
+    float other[16];
+    PlaceAt(other, 20, 0, 10);
+    const Camera::Box tall = {{-2, 0, -2}, {2, 6, 2}};
+    Camera camera;
+    camera.SetRoom(0, 0, 64, 64, kWallTop);
+    camera.SetFollowedBox(kTankBox.min, kTankBox.max);
+    camera.AddVehicleBox(tall.min, tall.max, other);
+    camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
+    EXPECT_NEAR(EyeOfView(camera.GetView()).y, 6 + camerarules::kVehicleClearance, 1e-4);
+    EXPECT_LT(ForwardOfView(camera.GetView()).y, -0.2f / std::sqrt(1.04f));
+    camera.ClearVehicleBoxes();
+    camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
+    EXPECT_EQ(EyeOfView(camera.GetView()).y, 5.5f);
 }
 
 struct KeptCase {
@@ -364,25 +262,48 @@ void PrintTo(const KeptCase& c, std::ostream* out) {
 
 class CameraKeptTest : public ::testing::TestWithParam<KeptCase> {};
 
-// A vehicle by the far corner, turned so that the view's eye lies past the far z wall.
-TEST_P(CameraKeptTest, TheViewsEyeStaysInTheRoomOnlyOnceOneIsSet) {
+// The direction from the eye to `p`, as its turn about up and its pitch, less the line of
+// sight's: where `p` stands in the picture.
+Point PlaceInPicture(const float* view, Point p) {
+    const Point eye = EyeOfView(view);
+    const Point forward = ForwardOfView(view);
+    const Point to = {p.x - eye.x, p.y - eye.y, p.z - eye.z};
+    const auto heading = [](Point v) { return std::atan2(v.x, v.z); };
+    const auto pitch = [](Point v) { return std::atan2(v.y, std::hypot(v.x, v.z)); };
+    float turn = heading(to) - heading(forward);
+    if (turn > 3.14159265f) turn -= 2 * 3.14159265f;
+    if (turn < -3.14159265f) turn += 2 * 3.14159265f;
+    return {turn, pitch(to) - pitch(forward), 0};
+}
+
+// A vehicle by the far corner, turned so that the view's eye lies past the far z wall: with
+// the room set the eye comes inside and the vehicle's middle stays where it stood in the
+// picture; without, the formulas' eye again.
+TEST_P(CameraKeptTest, TheViewsEyeStaysInTheRoomAndOnTheVehicleOnlyOnceOneIsSet) {
     const KeptCase& c = GetParam();
     float vehicle[16];
     PlaceAt(vehicle, 36, 0.5f, 28);
     vehicle[8] = 0;
     vehicle[10] = c.facing;
     vehicle[0] = c.facing;  // x turns with z, a rotation about y
+    const Point middle = {36, 0.5f + 1.51f, 28};
     Camera camera;
+    camera.SetFollowedBox(kTankBox.min, kTankBox.max);
     camera.Follow(c.follow, vehicle, 10, 5.5f, c.c);
     const Point free = EyeOfView(camera.GetView());
+    const Point planned = PlaceInPicture(camera.GetView(), middle);
     EXPECT_GT(free.z, 32.0f) << "the case does not reach past the wall";
 
-    camera.SetRoom(kRoom.minX, kRoom.minZ, kRoom.maxX, kRoom.maxZ);
+    camera.SetRoom(0, 0, 40, 32, kWallTop);
     camera.Follow(c.follow, vehicle, 10, 5.5f, c.c);
     const Point kept = EyeOfView(camera.GetView());
-    EXPECT_NEAR(kept.z, kRoom.maxZ - Camera::kWallMargin, 1e-3);
-    EXPECT_GT(kept.x, kRoom.minX + Camera::kWallMargin);
-    EXPECT_LT(kept.x, kRoom.maxX - Camera::kWallMargin);
+    EXPECT_NEAR(kept.z, 32 - camerarules::kWallMargin, 1e-3);
+    EXPECT_GT(kept.x, camerarules::kWallMargin);
+    EXPECT_LT(kept.x, 40 - camerarules::kWallMargin);
+    EXPECT_GT(kept.y, free.y) << "the boom pitches up over the vehicle";
+    const Point place = PlaceInPicture(camera.GetView(), middle);
+    EXPECT_NEAR(place.x, planned.x, 1e-3);
+    EXPECT_NEAR(place.y, planned.y, 1e-3);
 
     camera.ClearRoom();
     camera.Follow(c.follow, vehicle, 10, 5.5f, c.c);
@@ -394,5 +315,80 @@ INSTANTIATE_TEST_SUITE_P(Camera, CameraKeptTest,
                                            KeptCase{"Front", FrontCamera, 0.2f, 1},
                                            KeptCase{"Orbit", DefeatCamera, 3.14159265f, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+float Distance(Point a, Point b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                     (a.z - b.z) * (a.z - b.z));
+}
+float Angle(Point a, Point b) {
+    const float dot = a.x * b.x + a.y * b.y + a.z * b.z;
+    const float lengths =
+        std::sqrt((a.x * a.x + a.y * a.y + a.z * a.z) * (b.x * b.x + b.y * b.y + b.z * b.z));
+    return std::acos(std::clamp(dot / lengths, -1.0f, 1.0f));
+}
+
+// A tank driven in small steps through the game's views with the room set: backwards from the
+// middle onto another tank parked against the wall and turning there a whole turn, along it,
+// back against the wall and turning there, along the wall into the corner and turning there. The
+// eye and the line of sight move smoothly all the way, however the walls and the parked tank move
+// them.
+TEST(CameraTest, DrivenIntoTheWallsAndTurningThereTheViewNeverJumps) {
+    constexpr float kRoom = 64;
+    constexpr float kStep = 0.01f;
+    constexpr float kTurnStep = 0.002f;
+    // A step moves the formulas' eye by at most 0.02 (a turn of 0.002 ten units out); the kept
+    // eye, which also pitches up as the walls take its reach, by at most twice that, and the
+    // line of sight by under a degree.
+    constexpr float kMostEyeStep = 0.04f;
+    constexpr float kMostTurnStep = 0.015f;
+    constexpr float kTwoPi = 2 * 3.14159265f;
+    float parked[16];
+    PlaceAt(parked, 32, 0, 2.45f);
+    struct Pose {
+        float x, z, turn;
+    };
+    std::vector<Pose> drive;
+    const float onParked = 2.45f + 4.8f + 0.1f;
+    const float backed = 2.45f;
+    const float corner = kRoom - 0.05f - 1.57f;
+    for (float z = 32; z > onParked; z -= kStep) drive.push_back({32, z, 0});
+    for (float turn = 0; turn < kTwoPi; turn += kTurnStep) drive.push_back({32, onParked, turn});
+    for (float x = 32; x < 50; x += kStep) drive.push_back({x, onParked, 0});
+    for (float z = onParked; z > backed; z -= kStep) drive.push_back({50, z, 0});
+    for (float turn = 0; turn < kTwoPi; turn += kTurnStep) drive.push_back({50, backed, turn});
+    for (float x = 50; x < corner; x += kStep) drive.push_back({x, backed, 0});
+    for (float turn = 0; turn < kTwoPi; turn += kTurnStep) drive.push_back({corner, backed, turn});
+    const struct {
+        CameraMode mode;
+        float c;
+    } views[] = {{ChaseCamera, 0.2f}, {FrontCamera, 0.2f}, {DefeatCamera, 1.0f}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.mode);
+        Camera camera;
+        camera.SetRoom(0, 0, kRoom, kRoom, kWallTop);
+        camera.SetFollowedBox(kTankBox.min, kTankBox.max);
+        camera.AddVehicleBox(kTankBox.min, kTankBox.max, parked);
+        Point lastEye{}, lastForward{};
+        float mostEye = 0, mostTurn = 0;
+        for (size_t i = 0; i < drive.size(); ++i) {
+            float vehicle[16];
+            PlaceAt(vehicle, drive[i].x, 0, drive[i].z);
+            vehicle[0] = vehicle[10] = std::cos(drive[i].turn);
+            vehicle[8] = std::sin(drive[i].turn);
+            vehicle[2] = -vehicle[8];
+            camera.Follow(view.mode, vehicle, 10, 5.5f, view.c);
+            const Point eye = EyeOfView(camera.GetView());
+            const Point forward = ForwardOfView(camera.GetView());
+            if (i > 0) {
+                mostEye = std::max(mostEye, Distance(eye, lastEye));
+                mostTurn = std::max(mostTurn, Angle(forward, lastForward));
+            }
+            lastEye = eye;
+            lastForward = forward;
+        }
+        EXPECT_LE(mostEye, kMostEyeStep);
+        EXPECT_LE(mostTurn, kMostTurnStep);
+    }
+}
 
 }  // namespace
