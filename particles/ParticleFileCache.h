@@ -42,6 +42,8 @@ struct ScriptFile {
     ParticleScript script;
     // False when the counts are out of range: no emitter may use the script then.
     bool countsValid = false;
+    // Why the counts are out of range, as DeriveParticleCounts says it; empty when they are not.
+    std::string why;
     struct Frame {
         std::string file;
         // The frame holds its own alpha (IsTgaFrame) rather than a colour key.
