@@ -44,6 +44,7 @@ LevelRecords FileLoader::ReadLevel(const std::string& path) const {
                                   &level.gridSizeX, &level.gridSizeZ);
     // A name that reads is never empty.
     level.headerRead = !level.textures[0].empty();
+    if (afterLevelRead) afterLevelRead(path);
     return level;
 }
 

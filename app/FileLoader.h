@@ -2,6 +2,7 @@
 // The one object through which the game reads its content files: it knows the game's root
 // folder and owns the model reader.
 #include <concepts>
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
@@ -35,6 +36,9 @@ public:
                                           int* gridSizeX, int* gridSizeZ) const;
     // The same, header and records together.
     LevelRecords ReadLevel(const std::string& path) const;
+    // Called with the path at the end of every ReadLevel; empty in the game. The tests change
+    // the file there, to see that a level start builds the level it read and checked.
+    std::function<void(const std::string& path)> afterLevelRead;
     // The bounding-box file `name` under the root's "\RESOURCES\Files\BoundingBoxes\".
     std::vector<Box> ReadBoundingBoxes(std::string name) const;
     // A tag file at `path`, used unchanged.

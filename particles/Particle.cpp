@@ -1,5 +1,6 @@
 #include "particles/Particle.h"
 
+#include <cstdio>
 #include <set>
 
 #include "app/FileLoader.h"
@@ -64,8 +65,12 @@ void Particle::LoadScripts(const std::vector<std::string>& scripts) {
             LoadOne(name);
         } catch (const ParticleLoadError& error) {
             ReleaseSystems();
-            if (ReportedScripts().insert(name).second)
+            if (ReportedScripts().insert(name).second) {
+                // The box names neither the file nor the reason; the line on standard error
+                // names both, as the dialogue readers' problem lines do.
+                std::fprintf(stderr, "%s\n", ShownText(name + ": " + error.Reason()).c_str());
                 MessageBox(error.what(), "Error", MB_OK | MB_ICONERROR);
+            }
             return;
         }
     }

@@ -23,7 +23,8 @@ public:
     std::unique_ptr<Message> Update(std::uint8_t* keys) override;
 
     // The options file's smoke switch is looked up again for every effect. A script that cannot be
-    // loaded leaves the effect without systems and is reported once per file name.
+    // loaded leaves the effect without systems and is reported once per file name: the box, and
+    // a line on standard error with the file and the reason.
     void LoadScripts(const std::vector<std::string>& scripts) override;
     void Start() override;
     void Stop(bool now) override;

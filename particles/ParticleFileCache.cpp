@@ -114,8 +114,7 @@ std::shared_ptr<const ScriptFile> ReadScript(std::string_view file) {
             auto made = std::make_shared<ScriptFile>();
             ParticleScript& script = made->script;
             ReadParticleScript(in, script);
-            std::string why;
-            made->countsValid = DeriveParticleCounts(script, why);
+            made->countsValid = DeriveParticleCounts(script, made->why);
             if (made->countsValid && !script.texturePath.empty()) {
                 made->frames.reserve(static_cast<std::size_t>(script.bitmapCount));
                 for (int i = 0; i < script.bitmapCount; ++i) {

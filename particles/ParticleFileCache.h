@@ -6,12 +6,20 @@
 //
 // What a kept reading promises, and when it is dropped (the particle loading path relies on
 // these, from the stamp in platform/Files.cpp to the emitters in particles/ParticleSystem.cpp):
-// - Every load gives what the file holds on disk at that load. Each load stamps the file
-//   (platform::StampContentFile: which file it is, its size, its write time and its change
-//   time) and is answered from what was kept only when the stamp is the one taken just before
-//   that reading, and the file had then stood unchanged for kSettleTime. The system sets the
-//   change time at every change, and no tool can set it back; a change within the same tick
-//   of its clock as the reading would leave the stamp alike, which the settling rules out.
+// - Every load gives what the file holds on disk at that load, for files written with
+//   write(2) on a local file system, as content is made, copied and unpacked. Each load stamps
+//   the file (platform::StampContentFile: which file it is, its size, its write time and its
+//   change time) and is answered from what was kept only when the stamp is the one taken just
+//   before that reading, and the file had then stood unchanged for kSettleTime. A local file
+//   system sets the change time at every write, truncation, rename or change of times, and no
+//   tool can set it back; a change within the same tick of its clock as the reading would
+//   leave the stamp alike, which the settling rules out. Beyond that the promise does not
+//   hold: a write through a shared memory mapping moves the times only at the first write to
+//   a page since the page was last written back, so a second write soon after the first leaves
+//   the stamp as it was and a load may get the reading taken between them; and a network file
+//   system (NFS, SMB) answers stat from its cache of the file's attributes, so a change made
+//   from another machine is seen only once that cache expires (up to a minute by NFS's
+//   defaults).
 //   The stamps of a fight's loads cost its frame well under 1 % (FirefightStamping in
 //   bench/render/FrameBench.cpp), so nothing stands in for them: no watch of the folders, no
 //   frame that takes the files as they were at its start.
@@ -42,6 +50,8 @@ struct ScriptFile {
     ParticleScript script;
     // False when the counts are out of range: no emitter may use the script then.
     bool countsValid = false;
+    // Why the counts are out of range, as DeriveParticleCounts says it; empty when they are not.
+    std::string why;
     struct Frame {
         std::string file;
         // The frame holds its own alpha (IsTgaFrame) rather than a colour key.

@@ -74,7 +74,9 @@ ParticleSystem::~ParticleSystem() {
 void ParticleSystem::Load(const char* file) {
     scriptRead = file && *file ? particlefiles::ReadScript(file) : nullptr;
     script = scriptRead ? &scriptRead->script : &NoScript();
-    if (!scriptRead || !scriptRead->countsValid) throw ParticleLoadError();
+    if (!scriptRead)
+        throw ParticleLoadError(file && *file ? "the file cannot be read" : "no file is named");
+    if (!scriptRead->countsValid) throw ParticleLoadError(scriptRead->why);
     length = script->length;
     height = script->height;
     std::copy(std::begin(script->position), std::end(script->position), position);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "particles/ParticleScript.h"
@@ -18,10 +19,16 @@ struct ScriptFile;
 }  // namespace particlefiles
 class ParticleRandom;
 
-// Thrown by Load when the script cannot be used; the text is what the player is shown.
+// Thrown by Load when the script cannot be used. The text is what the player is shown; the
+// reason is why, for the problem line on standard error.
 class ParticleLoadError : public std::runtime_error {
 public:
-    ParticleLoadError() : std::runtime_error("Error loading particle script!") {}
+    explicit ParticleLoadError(std::string reason)
+        : std::runtime_error("Error loading particle script!"), reason(std::move(reason)) {}
+    const std::string& Reason() const { return reason; }
+
+private:
+    std::string reason;
 };
 
 struct ParticleFrame {

@@ -41,7 +41,14 @@ ContentRead ReadContentText(std::string_view path, std::size_t maxBytes, std::st
 // One version of a content file: which file it is (its device and its file number, the same
 // by whatever path it is reached), its size and its two times. A file rewritten in place at
 // the same size and given back its old write time (cp -p, an archive unpacked over it) keeps
-// all but the change time, which the system sets at every change and no tool can set back.
+// all but the change time, which a local file system sets at every write(2), truncation,
+// rename or change of times, and which no tool can set back. So on a local file system every
+// change made through such calls shows in the stamp, once the clock of the file's times has
+// ticked. Two kinds of change may not: a write through a shared memory mapping moves the
+// times only at the first write to a page since the page was last written back (a second
+// write soon after the first leaves the stamp as it was), and on a network file system (NFS,
+// SMB) stat is answered from a cache of the file's attributes, so a change made from another
+// machine shows only once that cache expires (up to a minute by NFS's defaults).
 struct ContentStamp {
     std::uintmax_t device = 0;
     std::uintmax_t file = 0;

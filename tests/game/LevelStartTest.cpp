@@ -3,6 +3,8 @@
 // cursors stand afterwards, and that nothing of a level's state reaches the next.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@ class LevelStart : public ShippedGameTest {
 protected:
     void SetUp() override { ShippedGameTest::SetUp(); }
     void TearDown() override {
+        fileLoader.afterLevelRead = nullptr;
         application.EndLevel(LeaveButton::Other);
         ShippedGameTest::TearDown();
     }
@@ -237,6 +240,43 @@ TEST_F(LevelStart, ALevelWithARecordInEveryCellStartsAndOneRecordMoreIsRefused) 
               "played.");
     EXPECT_EQ(fake.dialogs.shown[0].caption, over);
     EXPECT_TRUE(world.updateList.empty());
+}
+
+// A start builds the level it read and checked, whatever the file has become by the build: a
+// file that takes one record more than the game plays, or goes, once the start has read it is
+// not read again.
+TEST_F(LevelStart, TheLevelBuiltIsTheLevelChecked) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const struct {
+        const char* name;
+        void (*change)(const fs::path& file);
+    } changes[] = {
+        {"to 10,001 records",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << CrowdedLevelText(10001);
+         }},
+        {"gone", [](const fs::path& file) { fs::remove(file); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        const fs::path file = dir.Write("Level.txt", CrowdedLevelText(10));
+        application.ClearLevelLists();
+        application.SetGameMode(Battle);
+        application.AddLevel(file.string(), Battle);
+        int reads = 0;
+        fileLoader.afterLevelRead = [&](const std::string&) {
+            if (++reads == 1) change.change(file);
+        };
+        const bool started = application.StartLevel(0, kMedium, 0, 0, false);
+        fileLoader.afterLevelRead = nullptr;
+        ASSERT_TRUE(started);
+        EXPECT_EQ(reads, 1);
+        EXPECT_TRUE(fake.dialogs.shown.empty());
+        // The ten records, the walls, player one and Battle's own opponent.
+        EXPECT_EQ(world.updateList.size(), 13u);
+        application.EndLevel(LeaveButton::Other);
+    }
 }
 
 // Leaving for the selection menu puts the cursors back at the start; leaving for the loading

@@ -2,6 +2,8 @@
 // rely on, and a script that cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "particles/Debris.h"
 #include "particles/Particle.h"
 #include "tests/particles/ParticleFixtures.h"
@@ -159,6 +161,26 @@ TEST_F(EffectTest, AMissingScriptLeavesNoSystemsAndIsReportedOncePerFile) {
     ASSERT_EQ(fake.dialogs.shown.size(), 2u);
     EXPECT_EQ(fake.dialogs.shown[0].text, "Error loading particle script!");
     EXPECT_EQ(fake.dialogs.shown[0].caption, "Error");
+}
+
+// The box says only that a script was refused; a line on standard error names the file, as the
+// system writes paths, and why, once per file as the box.
+TEST_F(EffectTest, ARefusedScriptIsNamedWithItsReasonOnStandardError) {
+    Write("sub/over.cfg", ScriptText().Set("num particles", "100000000").Text());
+    testing::internal::CaptureStderr();
+    Particle first, again, missing;
+    first.LoadScripts({".\\sub\\over.cfg"});
+    again.LoadScripts({".\\sub\\over.cfg"});
+    missing.LoadScripts({"./gone.cfg"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              "./sub/over.cfg: particle count 100000000 out of range\n"
+              "./gone.cfg: the file cannot be read\n");
+    ASSERT_EQ(fake.dialogs.shown.size(), 2u);
+    for (const auto& shown : fake.dialogs.shown) {
+        EXPECT_EQ(shown.text, "Error loading particle script!");
+        EXPECT_EQ(shown.caption, "Error");
+    }
 }
 
 // A script keeps batch size times batches live particles, with no bound that real content

@@ -7,10 +7,12 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "particles/ParticleFileCache.h"
 #include "particles/ParticleSystem.h"
+#include "platform/Files.h"
 #include "tests/app/TempDir.h"
 #include "tests/particles/ParticleFixtures.h"
 
@@ -190,6 +192,51 @@ TEST_F(ParticleFileCache, AFileThatHasNotSettledIsReadAtEveryLoad) {
     second.Load(file.c_str());
     EXPECT_NE(&second.GetScript(), &first.GetScript());
     EXPECT_EQ(second.GetParticleCount(), 2);
+}
+
+// The settling time the game runs with, which this case leaves as it is (every case that sets
+// its own puts it back): a file is kept once it has stood unchanged for two seconds, the tick of
+// the coarsest file-system clocks. About 1.2 s after its change a script is read anew at every
+// load; two seconds after it, it is kept.
+class DefaultSettling : public ParticleTest {
+protected:
+    // How long ago the file at `path` last changed, by the clock that the cache reads.
+    static std::chrono::nanoseconds Age(const std::string& path) {
+        platform::ContentStamp stamp;
+        EXPECT_TRUE(platform::StampContentFile(path, stamp)) << path;
+        return fs::file_time_type::clock::now() - stamp.changed;
+    }
+    static void WaitUntilAged(const std::string& path, std::chrono::nanoseconds age) {
+        while (Age(path) < age) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // Whether two loads of `file`, one after the other, share one reading.
+    static bool TwoLoadsShareAReading(const std::string& file) {
+        ParticleSystem first;
+        first.Load(file.c_str());
+        ParticleSystem second;
+        second.Load(file.c_str());
+        return &second.GetScript() == &first.GetScript();
+    }
+};
+
+TEST_F(DefaultSettling, AFileIsKeptOnceItHasStoodTwoSeconds) {
+    using namespace std::chrono_literals;
+    Write("blocks.txt", BlockText(2));
+    std::string file;
+    bool shared = false;
+    // Loads held up past the two seconds on a busy machine tell nothing: the script is
+    // written again and loaded again.
+    bool loadedYoung = false;
+    for (int attempt = 0; attempt < 5 && !loadedYoung; ++attempt) {
+        file = Write("settling.cfg", ScriptText().Text());
+        WaitUntilAged(file, 1200ms);
+        shared = TwoLoadsShareAReading(file);
+        loadedYoung = Age(file) < 2s;
+    }
+    ASSERT_TRUE(loadedYoung) << "the loads never came within two seconds of the change";
+    EXPECT_FALSE(shared) << "a file 1.2 s old was kept";
+    WaitUntilAged(file, 2s);
+    EXPECT_TRUE(TwoLoadsShareAReading(file)) << "a file 2 s old was not kept";
 }
 
 // Emitters share a reading of their script; a reading taken after the file changed is

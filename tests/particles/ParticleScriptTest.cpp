@@ -217,6 +217,7 @@ TEST_F(ParticleTest, AScriptThatDoesNotOpenGivesTheLoadError) {
         FAIL() << "no error";
     } catch (const ParticleLoadError& error) {
         EXPECT_STREQ(error.what(), "Error loading particle script!");
+        EXPECT_EQ(error.Reason(), "the file cannot be read");
     }
 }
 

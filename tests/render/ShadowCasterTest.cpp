@@ -185,6 +185,10 @@ const PlacedCaster kPlaced[] = {
     {300, 300, 1000, 1000},  // 3: over a large part of the floor
     {-30, -30, 2, 2},        // 4: inside the second, recorded after it
     {5000, 0, -3, 3},        // 5: a negative extent holds nothing
+    // 6: off the diagonal and beyond the large one, so that its buckets along x are not its
+    // buckets along z: the others are squares centred on it, where x and z in either order
+    // name a bucket of the same caster.
+    {2000, -1000, 30, 10},
 };
 
 struct HolderCase {
@@ -228,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Casters, FirstHolder,
                                            HolderCase{"InTheSecondsCorner", 149, 51, 2},
                                            HolderCase{"OnTheSecondsRim", 150, 100, 3},
                                            HolderCase{"FarOut", 1200, 1200, 3},
+                                           HolderCase{"OffTheDiagonal", 2010, -995, 6},
                                            HolderCase{"UnderANegativeExtent", 5000, 0, -1},
                                            HolderCase{"BeyondEveryCaster", -800, 0, -1},
                                            HolderCase{"NotANumber", kNaN, 0, -1},

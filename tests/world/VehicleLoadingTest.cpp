@@ -270,7 +270,12 @@ TEST_P(WeightTest, AWeightACollisionCannotUseIsRefused) {
     EXPECT_FLOAT_EQ(v.weight, c.weight);
     ASSERT_EQ(fake.dialogs.shown.size(), c.refused ? 1u : 0u);
     if (c.refused) {
-        EXPECT_NE(fake.dialogs.shown[0].text.find("WEIGHT"), std::string::npos);
+        // The box names the file as the system writes paths, with '/', in its text as in
+        // its caption.
+        EXPECT_EQ(fake.dialogs.shown[0].text,
+                  "The vehicle file RESOURCES/Files/Vehicles/car.txt gives no WEIGHT above 0, "
+                  "which a collision cannot use. The vehicle weighs 1.");
+        EXPECT_EQ(fake.dialogs.shown[0].caption, "RESOURCES/Files/Vehicles/car.txt");
     }
 }
 
