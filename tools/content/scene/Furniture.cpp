@@ -21,6 +21,12 @@ const Paint kChrome{0.8f, 0.82f, 0.86f, 1.0f, 1.0f};
 const Paint kBrass{0.86f, 0.68f, 0.3f, 1.0f, 0.9f};
 const Paint kTiles{0.82f, 0.93f, 0.96f, 1.0f, 0.4f, "Environment/Tiles_Wall.jpg"};
 
+// How high the beds' frames stand on their legs: a vehicle drives under a bed, and the eye
+// that follows it, 5.5 over the floor, passes below the frame with a margin rather than
+// through it. From inside the frame, or nearer its face than the near plane, none of its faces
+// would show but all of their edges would, as outline lines across the picture.
+constexpr float kUnderBed = 7.0f;
+
 // A lamp shade: a truncated cone, wide end down.
 void Shade(Shapes& s, int group, float low, float high, float height, const Place& place) {
     s.Lathe(group, {{low, 0.0f}, {high, height}}, 20, place);
@@ -177,16 +183,17 @@ Shapes Bed() {
     const int duvet = s.Group("duvet", {0.3f, 0.42f, 0.78f});
     const int pillow = s.Group("pillow", {0.98f, 0.94f, 0.84f});
 
-    // The frame stands on legs 4.6 high: room underneath for a vehicle.
-    s.Box(frame, {43.6f, 3.6f, 33.8f}, At(0.0f, 4.6f, 0.9f));
-    for (float x : {-20.6f, 20.6f}) s.Box(headboard, {2.0f, 4.6f, 2.0f}, At(x, 0.0f, 16.6f));
+    // The frame stands on its legs, with room underneath for a vehicle and its eye.
+    const float legs = kUnderBed;
+    s.Box(frame, {43.6f, 3.6f, 33.8f}, At(0.0f, legs, 0.9f));
+    for (float x : {-20.6f, 20.6f}) s.Box(headboard, {2.0f, legs, 2.0f}, At(x, 0.0f, 16.6f));
     s.Box(headboard, {43.6f, 22.0f, 1.8f}, At(0.0f, 0.0f, -16.9f));
     s.Box(headboard, {43.6f, 1.4f, 1.8f}, At(0.0f, 22.0f, -16.9f));
-    s.Box(sheet, {42.4f, 4.0f, 32.6f}, At(0.0f, 8.2f, 1.0f));
-    s.Box(duvet, {43.2f, 5.6f, 22.4f}, At(0.0f, 7.4f, 6.5f));
-    s.Box(sheet, {43.2f, 1.2f, 3.0f}, At(0.0f, 12.6f, -5.2f));
+    s.Box(sheet, {42.4f, 4.0f, 32.6f}, At(0.0f, legs + 3.6f, 1.0f));
+    s.Box(duvet, {43.2f, 5.6f, 22.4f}, At(0.0f, legs + 2.8f, 6.5f));
+    s.Box(sheet, {43.2f, 1.2f, 3.0f}, At(0.0f, legs + 8.0f, -5.2f));
     for (float x : {-10.0f, 10.0f})
-        s.Sphere(pillow, 1.0f, 16, Stretched(x, 13.6f, -11.5f, 8.5f, 1.7f, 3.8f));
+        s.Sphere(pillow, 1.0f, 16, Stretched(x, legs + 9.0f, -11.5f, 8.5f, 1.7f, 3.8f));
     return s;
 }
 
@@ -198,16 +205,18 @@ Shapes SingleBed() {
     const int stars = s.Group("stars", {1.0f, 0.86f, 0.2f});
     const int pillow = s.Group("pillow", {0.98f, 0.94f, 0.84f});
 
-    s.Box(frame, {19.6f, 3.4f, 41.8f}, At(0.0f, 4.2f, 0.9f));
-    for (float x : {-8.6f, 8.6f}) s.Box(frame, {2.0f, 4.2f, 2.0f}, At(x, 0.0f, 20.6f));
+    const float legs = kUnderBed;
+    s.Box(frame, {19.6f, 3.4f, 41.8f}, At(0.0f, legs, 0.9f));
+    for (float x : {-8.6f, 8.6f}) s.Box(frame, {2.0f, legs, 2.0f}, At(x, 0.0f, 20.6f));
     s.Box(frame, {19.6f, 18.0f, 1.8f}, At(0.0f, 0.0f, -20.9f));
-    s.Box(frame, {19.6f, 6.5f, 1.4f}, At(0.0f, 4.2f, 21.1f));
-    s.Box(sheet, {18.6f, 3.6f, 40.0f}, At(0.0f, 7.6f, 0.9f));
-    s.Box(duvet, {19.2f, 5.2f, 28.0f}, At(0.0f, 6.8f, 6.6f));
+    s.Box(frame, {19.6f, 6.5f, 1.4f}, At(0.0f, legs, 21.1f));
+    s.Box(sheet, {18.6f, 3.6f, 40.0f}, At(0.0f, legs + 3.4f, 0.9f));
+    s.Box(duvet, {19.2f, 5.2f, 28.0f}, At(0.0f, legs + 2.6f, 6.6f));
     const std::array<std::array<float, 2>, 5> spots = {
         {{-5.0f, 0.0f}, {4.0f, 4.0f}, {-2.0f, 10.0f}, {5.0f, 14.0f}, {-5.0f, 17.0f}}};
-    for (const auto& p : spots) s.Box(stars, {2.0f, 0.1f, 2.0f}, Yawed(p[0], 12.0f, p[1], 45.0f));
-    s.Sphere(pillow, 1.0f, 16, Stretched(0.0f, 12.6f, -16.0f, 7.5f, 1.6f, 3.6f));
+    for (const auto& p : spots)
+        s.Box(stars, {2.0f, 0.1f, 2.0f}, Yawed(p[0], legs + 7.8f, p[1], 45.0f));
+    s.Sphere(pillow, 1.0f, 16, Stretched(0.0f, legs + 8.4f, -16.0f, 7.5f, 1.6f, 3.6f));
     return s;
 }
 
