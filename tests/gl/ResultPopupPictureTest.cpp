@@ -191,6 +191,8 @@ protected:
     // One frame as the game draws it: the level, then the interface over it.
     static std::vector<unsigned char> Frame(bool withInterface) {
         levelframe::DrawFrame();
+        // As over a decided level, the crosshair is gone.
+        menuSystem.SetWidgetVisible(CrosshairIds.GetId(mn::kLevelScreen), false);
         if (withInterface) application.DrawInterface();
         return GlHarness::Get().ReadPixels();
     }
@@ -210,9 +212,7 @@ TEST_P(ResultPopupPicture, EveryLineOfEveryResultPopupStandsOutFromTheRoom) {
     const RoomCase& c = GetParam();
     ASSERT_TRUE(started) << c.level << " does not start";
     Place(c);
-    // As when a level is decided: the objectives read, the crosshair gone.
-    menuSystem.StopDialogue();
-    menuSystem.SetWidgetVisible(CrosshairIds.GetId(mn::kLevelScreen), false);
+
     // The light stands under the view of the frame before.
     Frame(false);
     const std::vector<unsigned char> room = Frame(false);
@@ -220,6 +220,8 @@ TEST_P(ResultPopupPicture, EveryLineOfEveryResultPopupStandsOutFromTheRoom) {
 
     for (const char* popup : kResultPopups) {
         SCOPED_TRACE(popup);
+        // The objectives' dialogue box is left out, as though read.
+        menuSystem.StopDialogue();
         menuSystem.SetPopupMenu(popup, true);
         ASSERT_EQ(menuSystem.GetPopupMenuName(), popup);
         const std::vector<unsigned char> shown = Frame(true);
