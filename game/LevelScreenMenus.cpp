@@ -45,11 +45,20 @@ void PopupPanel(const char* popup, int size, int w, int h) {
                             size, kGrayHalf, kWhite, kWhite, false, false, 0);
 }
 
-void PopupLine(const char* popup, const char* text, int x, int y, const float* textColour,
-               const float* hover, int font, int* bound = nullptr) {
-    menuSystem.CreateWidget(kLabelWidget, text, bound, bound ? kBoundInt : kBoundNone, "", popup,
-                            "", x, y, 512, 20, kWhiteTransparent, textColour, hover, false, false,
-                            font);
+WidgetIdMap PopupLine(const char* popup, const char* text, int x, int y, const float* textColour,
+                      const float* hover, int font, int* bound = nullptr) {
+    return menuSystem.CreateWidget(kLabelWidget, text, bound, bound ? kBoundInt : kBoundNone, "",
+                                   popup, "", x, y, 512, 20, kWhiteTransparent, textColour, hover,
+                                   false, false, font);
+}
+
+// A line of a result popup. The panel lets half of the level through, and over white tiles or
+// a yellow toy block the blue, red and yellow texts would fade into it: each is printed over a
+// black rim, which keeps its colour and place.
+void ResultLine(const char* popup, const char* text, int x, int y, const float* textColour,
+                const float* hover, int font, int* bound = nullptr) {
+    const WidgetIdMap ids = PopupLine(popup, text, x, y, textColour, hover, font, bound);
+    if (Widget* line = menuSystem.FindWidget(ids.GetId(popup))) line->outlinedText = true;
 }
 
 WidgetIdMap TextButton(const char* popup, const char* caption, int x, int y, const char* target) {
@@ -59,16 +68,16 @@ WidgetIdMap TextButton(const char* popup, const char* caption, int x, int y, con
 
 // The five numbers of the mission statistics, printed live from the one record.
 void Statistics(const char* popup, int w, int h) {
-    PopupLine(popup, "Shots fired: %i", w / 2 + 25, h / 3 + 70, kYellow, kWhite, 1,
-              &MissionStats.shotsFired);
-    PopupLine(popup, "Specials used: %i", w / 2 + 25, h / 3 + 100, kYellow, kWhite, 1,
-              &MissionStats.specialsUsed);
-    PopupLine(popup, "Hit Ratio: %i/100", w / 2 + 30, h / 3 + 130, kYellow, kWhite, 1,
-              &MissionStats.hitRatio);
-    PopupLine(popup, "Damage Taken: %i ", w / 2 + 25, h / 3 + 160, kYellow, kWhite, 1,
-              &MissionStats.damageTaken);
-    PopupLine(popup, "Energy Used: %i  ", w / 2 + 25, h / 3 + 190, kYellow, kWhite, 1,
-              &MissionStats.energyUsed);
+    ResultLine(popup, "Shots fired: %i", w / 2 + 25, h / 3 + 70, kYellow, kWhite, 1,
+               &MissionStats.shotsFired);
+    ResultLine(popup, "Specials used: %i", w / 2 + 25, h / 3 + 100, kYellow, kWhite, 1,
+               &MissionStats.specialsUsed);
+    ResultLine(popup, "Hit Ratio: %i/100", w / 2 + 30, h / 3 + 130, kYellow, kWhite, 1,
+               &MissionStats.hitRatio);
+    ResultLine(popup, "Damage Taken: %i ", w / 2 + 25, h / 3 + 160, kYellow, kWhite, 1,
+               &MissionStats.damageTaken);
+    ResultLine(popup, "Energy Used: %i  ", w / 2 + 25, h / 3 + 190, kYellow, kWhite, 1,
+               &MissionStats.energyUsed);
 }
 
 struct ResultPopup {
@@ -103,9 +112,10 @@ const ResultPopup kResults[] = {
 
 void Result(const ResultPopup& popup, int w, int h) {
     PopupPanel(popup.name, 512, w, h);
-    PopupLine(popup.name, popup.heading, w / 2, h / 4, kWhite, kWhite, 2);
-    PopupLine(popup.name, popup.outcome, w / 2 + popup.outcomeDx, popup.outcomeHigh ? h / 3 : h / 2,
-              popup.outcomeColour, popup.outcomeHover, popup.outcomeFont);
+    ResultLine(popup.name, popup.heading, w / 2, h / 4, kWhite, kWhite, 2);
+    ResultLine(popup.name, popup.outcome, w / 2 + popup.outcomeDx,
+               popup.outcomeHigh ? h / 3 : h / 2, popup.outcomeColour, popup.outcomeHover,
+               popup.outcomeFont);
     if (popup.statistics) Statistics(popup.name, w, h);
     if (popup.firstButton)
         ReplayButtonIds.Merge(TextButton(popup.name, popup.firstButton, w / 2, h / 2 + 120,

@@ -95,6 +95,17 @@ void MenuSystem::PrintText2D(int font, float x, float y, const float rgb[3],
     GetMenuCanvas().DrawText2D(base, x, y, rgb, kept);
 }
 
+void MenuSystem::PrintOutlinedText2D(int font, float x, float y, const float rgb[3],
+                                     std::string_view text) {
+    static constexpr float kRim[3] = {0.0f, 0.0f, 0.0f};
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                PrintText2D(font, x + static_cast<float>(dx), y + static_cast<float>(dy), kRim,
+                            text);
+    PrintText2D(font, x, y, rgb, text);
+}
+
 void MenuSystem::Print2D(int font, float x, float y, float r, float g, float b, const char* format,
                          ...) {
     if (!format) return;

@@ -130,6 +130,9 @@ public:
                          const char* format, ...) __attribute__((format(printf, 9, 10)));
     // The text as it stands, never read as a format.
     void PrintText2D(int font, float x, float y, const float rgb[3], std::string_view text);
+    // The same over a black rim one pixel wide all round each glyph, so that the text keeps its
+    // own colour against a dark edge whatever is drawn behind it.
+    void PrintOutlinedText2D(int font, float x, float y, const float rgb[3], std::string_view text);
     void TypeText(int font, float x, float y, const float rgb[3], int charsPerLine,
                   std::string_view text);
     void DeleteFonts();

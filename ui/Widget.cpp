@@ -42,7 +42,11 @@ void Widget::DrawBodyQuad(float dx, float dy, float depth, const float colour[4]
 
 void Widget::PrintText(int fontIndex, float px, float py, const float rgb[3],
                        const std::string& text) const {
-    if (menus) menus->PrintText2D(fontIndex, px, py, rgb, text);
+    if (!menus) return;
+    if (outlinedText)
+        menus->PrintOutlinedText2D(fontIndex, px, py, rgb, text);
+    else
+        menus->PrintText2D(fontIndex, px, py, rgb, text);
 }
 
 void Widget::StepPulse(float& value, float& speed, float maximum, float floor) {

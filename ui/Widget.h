@@ -46,6 +46,9 @@ public:
     bool pulse = false;
     bool scrollable = false;
     bool visible = true;
+    // The text is printed over a black rim, for lines that must stay readable over whatever
+    // the level shows behind a half-transparent panel.
+    bool outlinedText = false;
     // The menu system that holds the widget, set when it is added to a menu; text is
     // printed through its fonts.
     MenuSystem* menus = nullptr;
@@ -54,7 +57,8 @@ protected:
     // The body quad (x - w/2, y - h/2) to (x + w/2, y + h/2), moved by (dx, dy), with the
     // picture upright.
     void DrawBodyQuad(float dx, float dy, float depth, const float colour[4]) const;
-    // The text in one of the menu system's fonts; nothing before the widget is on a menu.
+    // The text in one of the menu system's fonts, over its rim where the widget asks for one;
+    // nothing before the widget is on a menu.
     void PrintText(int fontIndex, float px, float py, const float rgb[3],
                    const std::string& text) const;
     // One frame of a hover pulse: `value` sweeps between `floor` and `maximum` at `speed`

@@ -1,8 +1,8 @@
 // Every widget that BuildIntroScreens and BuildMenus make, one line each (menu, kind, centre,
-// size, font, picture, colours, caption, and whether it pulses under the mouse), compared with
-// the committed table in tests/game/catalogue/. A widget that moved, grew, changed its font,
-// picture or colours, or came or went shows up as a line of the diff. After an intended change to
-// the menus, rewrite the table and review its diff:
+// size, font, picture, colours, caption, and whether it pulses under the mouse, is hidden or
+// prints its text over a rim), compared with the committed table in tests/game/catalogue/. A
+// widget that moved, grew, changed its font, picture or colours, or came or went shows up as a
+// line of the diff. After an intended change to the menus, rewrite the table and review its diff:
 //   BRASK_REWRITE_CATALOGUE=1 ctest --test-dir build -R CatalogueTable
 #include <gtest/gtest.h>
 
@@ -107,7 +107,8 @@ std::vector<std::string> BuildTable() {
                  << w.w << " x " << w.h << " | font " << w.font << " | "
                  << (file == files.end() ? "-" : file->second) << " | " << Hex(w.normalColour)
                  << " " << Hex(w.textColour) << " " << Hex(w.hoverColour) << " | " << Quoted(w.name)
-                 << (w.pulse ? " | pulses" : "") << (w.visible ? "" : " | hidden");
+                 << (w.pulse ? " | pulses" : "") << (w.visible ? "" : " | hidden")
+                 << (w.outlinedText ? " | outlined" : "");
             lines.push_back(line.str());
         }
     }

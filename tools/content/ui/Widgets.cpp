@@ -77,12 +77,15 @@ void PaintHudPanel(Canvas& canvas, TextPainter&) {
     canvas.Paint(Rectangle(8, 7, w - 8, 9), Rgb(255, 255, 255), 0.25f);
 }
 
-// The popups' large panel: no frame, a soft gradient with a faint inner line, drawn half
-// transparent over the level.
+// The popups' large panel: no frame, a dark slate with a faint inner line and a slightly
+// lighter band behind the heading, drawn half transparent over the level. It is kept dark so
+// that it takes light away from the room behind the results rather than adding its own.
 void PaintLargePanel(Canvas& canvas, TextPainter&) {
     const float w = canvas.Width(), h = canvas.Height();
-    canvas.Fill(VerticalGradient(0, h, Rgb(96, 108, 140), Rgb(40, 46, 66)));
-    canvas.Paint(Outline(Rectangle(14, 14, w - 14, h - 14, 18), 2), Rgb(200, 210, 236), 0.5f);
+    canvas.Fill(VerticalGradient(0, h, Rgb(30, 34, 46), Rgb(8, 9, 14)));
+    canvas.Paint(Rectangle(24, 24, w - 24, 112, 12),
+                 VerticalGradient(24, 112, Rgb(70, 80, 104), Rgb(30, 34, 46)), 0.6f);
+    canvas.Paint(Outline(Rectangle(14, 14, w - 14, h - 14, 18), 2), Rgb(150, 162, 194), 0.45f);
 }
 
 // A ring with four ticks and a centre dot.
