@@ -5,10 +5,13 @@
 # no finding about the program, only no answer, and where it strikes hangs on the layout of
 # the program's memory, down to the length of its environment. Then, and only then (no leak,
 # sanitizer report or failed test in the output), the program runs once more with the check
-# in another layout; when the check crashes again and every test passed, the run passes with
-# a warning that the leak check could not be made.
+# in another layout; when the check crashes again and every test passed, the run passes, and
+# the program and its arguments are added to <record>, the list of runs whose leak check
+# could not be made (test.sh prints it at the end of a sanitizer run).
 #
-#   scripts/lsan-rerun.sh <program> [arguments]
+#   scripts/lsan-rerun.sh <record> <program> [arguments]
+record=$1
+shift
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
@@ -31,6 +34,8 @@ cat "$log"
 if [ "$rc" -ne 0 ] && only_the_check_crashed && grep -q "^\[  PASSED  \]" "$log" &&
     ! grep -q "^\[  FAILED  \]" "$log"; then
     echo "WARNING: every test passed, but LeakSanitizer's exit check crashed twice: no leak check"
+    # One line, written at once: the tests that run side by side append to the same file.
+    echo "$(basename "$1") ${*:2}" >> "$record"
     exit 0
 fi
 exit "$rc"

@@ -7,14 +7,8 @@ namespace {
 
 // Under AddressSanitizer every message has storage of its own, freed when it is dropped, so
 // that a use of a dropped message is reported instead of reading the next message's fields.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef BRASK_ADDRESS_SANITIZER
 constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
 #else
 constexpr bool kPooled = true;
 #endif

@@ -39,6 +39,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "render/GraphicsSystem.h"
+#include "tests/gl/GlNames.h"
 #include "ui/MenuSystem.h"
 #include "world/World.h"
 
@@ -90,22 +91,6 @@ double HeapInUseMiB() {
 double HeapFreeMiB() {
     const struct mallinfo2 info = mallinfo2();
     return MiB(static_cast<double>(info.fordblks));
-}
-
-// GL names alive: a texture or display list made per level and never deleted raises these.
-struct GlNames {
-    int textures = 0;
-    int lists = 0;
-};
-
-GlNames LiveGlNames() {
-    constexpr GLuint kHighestName = 65536;
-    GlNames names;
-    for (GLuint name = 1; name <= kHighestName; ++name) {
-        if (glIsTexture(name)) ++names.textures;
-        if (glIsList(name)) ++names.lists;
-    }
-    return names;
 }
 
 double Median(std::vector<double> values) {
@@ -286,7 +271,7 @@ std::string FileName(const std::string& path) {
 }
 
 void PrintMemory(const char* when, long resident) {
-    const GlNames names = LiveGlNames();
+    const gltest::GlNames names = gltest::LiveGlNames();
     std::printf(
         "%-32s resident %6.1f MiB, heap in use %5.1f MiB, heap free %5.1f MiB, "
         "GL textures %d, display lists %d\n",

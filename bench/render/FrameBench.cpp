@@ -14,7 +14,6 @@
 #include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "platform/freetype/FreeTypeFonts.h"
 #include "platform/sdl/SdlEvents.h"
 #include "render/GraphicsSystem.h"
+#include "tests/game/CrowdedLevel.h"
 #include "tests/gl/LevelFrame.h"
 #include "ui/GameFonts.h"
 #include "ui/GlMenuCanvas.h"
@@ -610,35 +610,14 @@ void FirefightAtParticleCount(benchmark::State& state) {
     fight.Stop();
 }
 
-// A level file of `records` records in the largest room (100 x 100 cells): the shipped levels'
-// records in turn, spread evenly over the cells, so that at the records' cap every cell holds
-// one.
-fs::path WriteCrowdedLevel(std::size_t records) {
-    std::vector<std::string> shipped;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(BRASK_BUILD_DIR) / "RESOURCES/Files"))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& level : files) {
-        const std::vector<std::string> lines = ReadLines(level);
-        for (std::size_t i = 2; i < lines.size(); ++i)
-            if (lines[i].find('(') != std::string::npos) shipped.push_back(lines[i]);
-    }
-    constexpr std::size_t kSide = 100;
-    std::string text = "Wood_Dark.jpg Wood_Floor.jpg Wallpaper_Stripes.bmp\n(100,100)\n";
-    for (std::size_t i = 0; i < records && !shipped.empty(); ++i) {
-        std::istringstream record(shipped[i % shipped.size()]);
-        std::string type, name, place, w, h, bounds;
-        record >> type >> name >> place >> w >> h >> bounds;
-        const std::size_t cell = i * kSide * kSide / records;
-        text += type + " " + name + " (" + std::to_string(cell % kSide) + "," +
-                std::to_string(cell / kSide) + ") " + w + " " + h + " " + bounds + "\n";
-    }
+// The crowded level of `records` records that the level-start tests build (CrowdedLevelText),
+// as a file.
+fs::path WriteCrowdedLevel(int records) {
     const fs::path file = fs::path(BRASK_BUILD_DIR) / "bench-hostile" /
                           ("Crowded" + std::to_string(records) + ".txt");
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    std::ofstream(file, std::ios::trunc) << text;
+    std::ofstream(file, std::ios::trunc) << CrowdedLevelText(records);
     return file;
 }
 
@@ -651,7 +630,7 @@ fs::path WriteCrowdedLevel(std::size_t records) {
 // of it but Mesa's fill, as the game thread's CPU time (own_cpu_ms), also per record.
 void CrowdedLevel(benchmark::State& state) {
     constexpr int kStarts = 5;
-    const auto records = static_cast<std::size_t>(state.range(0));
+    const auto records = static_cast<int>(state.range(0));
     const fs::path file = WriteCrowdedLevel(records);
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point begin) {

@@ -1,10 +1,14 @@
 #pragma once
 // A level file of many records in the largest room (100 x 100 cells): the shipped levels'
-// records in turn, one to a cell from the first cell on, so that 10,000 fill every cell.
+// records in turn, spread evenly over the cells, so that 10,000 (the records' cap) put one
+// in every cell. The tests that start crowded levels and the render benchmark that times
+// them build them here, so that the figures are of the levels the tests start.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::string CrowdedLevelText(int records) {
@@ -27,11 +31,13 @@ inline std::string CrowdedLevelText(int records) {
             shipped.emplace_back(line.substr(0, open), line.substr(close + 2));
         }
     }
+    constexpr std::int64_t kSide = 100;
     std::string text = "Wood_Dark.jpg Wood_Floor.jpg Wallpaper_Stripes.bmp\n(100,100)\n";
     for (int i = 0; i < records && !shipped.empty(); ++i) {
         const auto& [kind, size] = shipped[static_cast<std::size_t>(i) % shipped.size()];
-        text += kind + " (" + std::to_string(i % 100) + "," + std::to_string(i / 100 % 100) + ") " +
-                size + "\n";
+        const std::int64_t cell = i * kSide * kSide / records;
+        text += kind + " (" + std::to_string(cell % kSide) + "," + std::to_string(cell / kSide) +
+                ") " + size + "\n";
     }
     return text;
 }

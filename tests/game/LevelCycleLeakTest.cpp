@@ -15,15 +15,7 @@
 #include "ui/RecordingCanvas.h"
 #include "world/World.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRASK_LEAK_CHECK 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define BRASK_LEAK_CHECK 1
-#endif
-#ifdef BRASK_LEAK_CHECK
+#ifdef BRASK_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -86,7 +78,7 @@ TEST_F(LevelCycles, EveryModeLoadsAndLeavesWithoutLeaks) {
         EXPECT_TRUE(world.collisionList.empty());
         EXPECT_EQ(world.GetPlayerOne(), nullptr);
     }
-#ifdef BRASK_LEAK_CHECK
+#ifdef BRASK_ADDRESS_SANITIZER
     // Everything still held belongs to the globals and stays reachable; anything else the
     // cycles made and lost is a leak.
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);

@@ -115,14 +115,6 @@ TEST(MessageTest, AMissingParameterReadsEmptyAndTheOthersStay) {
     EXPECT_EQ(Message().GetType(), "");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BRASK_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRASK_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // Under AddressSanitizer a dropped message is freed, not kept for the next one, so that a
 // use of it is reported.
 TEST(MessageDeathTest, AUseOfADroppedMessageIsReportedUnderAddressSanitizer) {
