@@ -63,9 +63,10 @@ void Application::ShowCameraTheRoom(Camera& camera, const GameEntity* followed) 
                    kCellSize * static_cast<float>(world.GetGridSizeZ()), leveldraw::kWallTop);
     const MeshTree* model = followed->GetModel();
     camera.SetFollowedBox(model->boundsMin, model->boundsMax);
-    // Every other vehicle, wrecks and batteries too, wherever it stands in the level's lists.
+    // Every other vehicle, wrecks and batteries too: all stay in the collision list, which
+    // unlike the update list leaves out the level's furniture, walked every frame.
     camera.ClearVehicleBoxes();
-    for (const GameEntity* e : world.updateList) {
+    for (const GameEntity* e : world.collisionList) {
         if (e == followed || e->GetKind() != EntityKind::Vehicle) continue;
         const MeshTree* other = e->GetModel();
         if (other && other->matrix)
