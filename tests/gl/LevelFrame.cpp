@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "app/FileLoader.h"
@@ -81,6 +82,17 @@ void EndLevel() {
 void DrawFrame(const WorldFrameSteps& steps, PassTimes* times, bool forgetRoomFloor) {
     PassClock clock(times, forgetRoomFloor);
     application.UpdateAndDrawWorld(steps, &clock);
+}
+
+void UprightAt(float x, float y, float z, float turn, float m[16]) {
+    for (int i = 0; i < 16; ++i) m[i] = 0.0f;
+    m[0] = m[10] = std::cos(turn);
+    m[8] = std::sin(turn);
+    m[2] = -m[8];
+    m[5] = m[15] = 1.0f;
+    m[12] = x;
+    m[13] = y;
+    m[14] = z;
 }
 
 }  // namespace levelframe

@@ -34,6 +34,10 @@ struct PassTimes {
 // must have been started in the folder that holds RESOURCES. False when the level does not
 // start.
 bool StartLevel(const std::string& levelFile, int gameMode, int playerChoice, int secondChoice = 0);
+// The transform of a model standing upright at (x, y, z), turned by `turn` about the up axis
+// (its forward is then (sin, 0, cos)): where the picture tests put a vehicle.
+void UprightAt(float x, float y, float z, float turn, float m[16]);
+
 // Leaves the level through Application::EndLevel.
 void EndLevel();
 

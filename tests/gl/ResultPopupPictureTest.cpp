@@ -176,14 +176,8 @@ protected:
     // Player one where the case puts it, the chase view behind it.
     static void Place(const RoomCase& c) {
         MeshTree* model = application.GetPlayer(0)->GetModel();
-        float m[16] = {};
-        m[0] = m[10] = std::cos(c.turn);
-        m[8] = std::sin(c.turn);
-        m[2] = -m[8];
-        m[5] = m[15] = 1;
-        m[12] = c.x;
-        m[13] = model->matrix->m[13];
-        m[14] = c.z;
+        float m[16];
+        levelframe::UprightAt(c.x, model->matrix->m[13], c.z, c.turn, m);
         model->SetMatrix(m);
         application.SetCameraMode(ChaseCamera);
     }

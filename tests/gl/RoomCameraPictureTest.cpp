@@ -33,6 +33,7 @@
 #include "render/CameraRules.h"
 #include "render/GraphicsSystem.h"
 #include "render/MeshTree.h"
+#include "render/OutlineEdges.h"
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
@@ -152,15 +153,16 @@ protected:
     // Player one at `spot`, turned by `turn` about the up axis.
     void PlaceAt(const Spot& spot, float turn) {
         MeshTree* model = playerOne->GetModel();
-        float m[16] = {};
-        m[0] = m[10] = std::cos(turn);
-        m[8] = std::sin(turn);
-        m[2] = -m[8];
-        m[5] = m[15] = 1;
-        m[12] = spot.x;
-        m[13] = model->matrix->m[13];
-        m[14] = spot.z;
+        float m[16];
+        levelframe::UprightAt(spot.x, model->matrix->m[13], spot.z, turn, m);
         model->SetMatrix(m);
+    }
+
+    // The eye the last view was built from.
+    void Eye(float eye[3]) {
+        double at[3] = {};
+        EyeOfView(camera().GetView(), at);
+        for (int c = 0; c < 3; ++c) eye[c] = static_cast<float>(at[c]);
     }
 
     // Draws the room alone from the camera and expects the eye inside the walls and every pixel
@@ -171,12 +173,8 @@ protected:
         levelframe::DrawFrame({.onlyScreens = true});
         const std::vector<unsigned char> room = gl().ReadPixels();
         renderer().SwapBuffers();
-        // The eye the view was built from: the view maps it to the origin.
-        const float* view = camera().GetView();
         float eye[3];
-        for (int c = 0; c < 3; ++c)
-            eye[c] =
-                -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
+        Eye(eye);
         const std::string eyeText = "the eye at (" + std::to_string(eye[0]) + ", " +
                                     std::to_string(eye[1]) + ", " + std::to_string(eye[2]) +
                                     ") in a room of " + std::to_string(RoomWidth()) + " by " +
@@ -352,12 +350,8 @@ protected:
     // walls, or `behind`'s box where that is given; in the middle of the room along the others.
     void PlaceBacked(Vehicle* vehicle, const Backed& backed, const WorldBox* behind = nullptr) {
         MeshTree* model = vehicle->GetModel();
-        float m[16] = {};
-        m[0] = m[10] = std::cos(backed.turn);
-        m[8] = std::sin(backed.turn);
-        m[2] = -m[8];
-        m[5] = m[15] = 1;
-        m[13] = model->matrix->m[13];
+        float m[16];
+        levelframe::UprightAt(0, model->matrix->m[13], 0, backed.turn, m);
         const WorldBox box = BoxOf(*model, m);
         const float size[2] = {RoomWidth(), RoomDepth()};
         const int wall[2] = {backed.wallX, backed.wallZ};
@@ -385,14 +379,6 @@ protected:
         PlaceBacked(parked, backed);
         const WorldBox behind = BoxOf(*parked->GetModel(), parked->GetModel()->matrix->m);
         PlaceBacked(playerOne, backed, &behind);
-    }
-
-    // The eye the last view was built from: the view maps it to the origin.
-    void Eye(float eye[3]) {
-        const float* view = camera().GetView();
-        for (int c = 0; c < 3; ++c)
-            eye[c] =
-                -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
     }
 
     // Every vehicle of the level, wrecks and batteries too: the eye stands clear of each box.

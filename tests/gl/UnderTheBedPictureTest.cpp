@@ -25,6 +25,7 @@
 #include "platform/Services.h"
 #include "render/GraphicsSystem.h"
 #include "render/MeshTree.h"
+#include "render/OutlineEdges.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/ShippedContentGlFixture.h"
@@ -154,13 +155,8 @@ protected:
         gltest::ShippedContentGlTest::TearDown();
     }
 
-    // The eye the view was built from: the view maps it to the origin.
-    void Eye(double eye[3]) {
-        const float* view = camera().GetView();
-        for (int c = 0; c < 3; ++c)
-            eye[c] =
-                -(view[c * 4] * view[12] + view[c * 4 + 1] * view[13] + view[c * 4 + 2] * view[14]);
-    }
+    // The eye the view was built from.
+    void Eye(double eye[3]) { EyeOfView(camera().GetView(), eye); }
 
     // The black pixels of `rgba` (rows from the top) whose point, read from the depth buffer,
     // lies beyond one of `blocks` seen from the eye; marked in `marked` as magenta.
