@@ -25,7 +25,10 @@ only_the_check_crashed() {
 "$@" > "$log" 2>&1
 rc=$?
 cat "$log"
-[ "$rc" -eq 0 ] || ! only_the_check_crashed && exit "$rc"
+# A pass, or a failure of the program's own, stands as it is.
+if [ "$rc" -eq 0 ] || ! only_the_check_crashed; then
+    exit "$rc"
+fi
 
 echo "LeakSanitizer's exit check crashed, not the program: running it once more"
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}use_registers=0" "$@" > "$log" 2>&1

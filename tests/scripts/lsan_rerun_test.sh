@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/lsan-rerun.sh on a stand-in program that prints what a test program of the
 # sanitizer build prints: only a run whose leak check crashed twice while every test passed
-# passes without a check and is recorded; a leak or a failed test fails as the program did.
+# passes without a check and is recorded, beside what other runs recorded; a leak or a failed
+# test fails as the program did.
 #
 #   tests/scripts/lsan_rerun_test.sh <scripts/lsan-rerun.sh>
 set -uo pipefail
@@ -56,5 +57,17 @@ check-crashes-once 0 no
 test-fails 1 no
 leaks 1 no
 CASES
+
+# Test programs that run side by side record into one file: each run whose check could not be
+# made adds its line to those already there.
+record="$work/unchecked-together.txt"
+for filter in Suite.First Suite.Second; do
+    "$rerun" "$record" "$work/program" check-crashes --gtest_filter=$filter > "$work/log" 2>&1
+done
+expected=$(printf 'program check-crashes --gtest_filter=%s\n' Suite.First Suite.Second)
+if [[ "$(cat "$record" 2>/dev/null)" != "$expected" ]]; then
+    echo "FAIL two unchecked runs into one record: record: $(cat "$record" 2>/dev/null)"
+    failures=$((failures + 1))
+fi
 [[ "$failures" -eq 0 ]] && echo "all cases pass"
 exit "$((failures > 0))"
