@@ -103,8 +103,8 @@ const Parsed* Fetch(std::unordered_map<Key, Kept<Parsed>, Hash, Equal>& kept, co
 
 }  // namespace
 
-void SetSettleTime(std::chrono::nanoseconds time) {
-    settleTime = time;
+std::chrono::nanoseconds SetSettleTime(std::chrono::nanoseconds time) {
+    return std::exchange(settleTime, time);
 }
 
 std::shared_ptr<const ScriptFile> ReadScript(std::string_view file) {

@@ -88,7 +88,8 @@ bool ReadSmokeSwitch(const std::string& optionsFile);
 constexpr std::chrono::seconds kSettleTime{2};
 
 // Tests that change files faster than that set a shorter time here (and see to it that each
-// of their changes falls in a later tick of the clock); the default is kSettleTime.
-void SetSettleTime(std::chrono::nanoseconds time);
+// of their changes falls in a later tick of the clock); the default is kSettleTime. Gives the
+// time it replaces, for the test to put back.
+std::chrono::nanoseconds SetSettleTime(std::chrono::nanoseconds time);
 
 }  // namespace particlefiles

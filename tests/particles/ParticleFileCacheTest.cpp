@@ -25,15 +25,16 @@ namespace fs = std::filesystem;
 
 // What is read is kept as soon as it is read (the settling time is for clocks that tick in
 // seconds); each case waits for the clock's next tick before it changes a file, so that its
-// change shows in the file's times whatever the file system's clock.
+// change shows in the file's times whatever the file system's clock. The settling time found
+// is put back, whatever it was, so that the cases after these see the game's own.
 class ParticleFileCache : public ParticleTest {
 protected:
-    ParticleFileCache() {
-        particlefiles::SetSettleTime(std::chrono::nanoseconds(0));
+    ParticleFileCache()
+        : foundSettleTime(particlefiles::SetSettleTime(std::chrono::nanoseconds(0))) {
         // Nothing kept from another case's files of the same name can match these.
         WaitForTheNextTick(folder.path);
     }
-    ~ParticleFileCache() override { particlefiles::SetSettleTime(particlefiles::kSettleTime); }
+    ~ParticleFileCache() override { particlefiles::SetSettleTime(foundSettleTime); }
 
     std::string WriteScript(const std::string& particles, const std::string& at = "s.cfg") {
         return Write(at, ScriptText().Set("num particles", particles).Text());
@@ -61,6 +62,9 @@ protected:
         system.Load(file.c_str());
         return system.GetParticle(0).basePosition[0];
     }
+
+private:
+    const std::chrono::nanoseconds foundSettleTime;
 };
 
 // Replaces the file at `path` (under `folder`) by `text`, of the same length as before.
@@ -195,9 +199,9 @@ TEST_F(ParticleFileCache, AFileThatHasNotSettledIsReadAtEveryLoad) {
 }
 
 // The settling time the game runs with, which this case leaves as it is (every case that sets
-// its own puts it back): a file is kept once it has stood unchanged for two seconds, the tick of
-// the coarsest file-system clocks. About 1.2 s after its change a script is read anew at every
-// load; two seconds after it, it is kept.
+// its own puts back the one it found): a file is kept once it has stood unchanged for two
+// seconds, the tick of the coarsest file-system clocks. 1.9 s after its change a script is
+// still read anew at every load; two seconds after it, it is kept.
 class DefaultSettling : public ParticleTest {
 protected:
     // How long ago the file at `path` last changed, by the clock that the cache reads.
@@ -227,14 +231,14 @@ TEST_F(DefaultSettling, AFileIsKeptOnceItHasStoodTwoSeconds) {
     // Loads held up past the two seconds on a busy machine tell nothing: the script is
     // written again and loaded again.
     bool loadedYoung = false;
-    for (int attempt = 0; attempt < 5 && !loadedYoung; ++attempt) {
+    for (int attempt = 0; attempt < 10 && !loadedYoung; ++attempt) {
         file = Write("settling.cfg", ScriptText().Text());
-        WaitUntilAged(file, 1200ms);
+        WaitUntilAged(file, 1900ms);
         shared = TwoLoadsShareAReading(file);
         loadedYoung = Age(file) < 2s;
     }
     ASSERT_TRUE(loadedYoung) << "the loads never came within two seconds of the change";
-    EXPECT_FALSE(shared) << "a file 1.2 s old was kept";
+    EXPECT_FALSE(shared) << "a file 1.9 s old was kept";
     WaitUntilAged(file, 2s);
     EXPECT_TRUE(TwoLoadsShareAReading(file)) << "a file 2 s old was not kept";
 }
