@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ContentRecords.h"
@@ -36,9 +37,22 @@ public:
                                           int* gridSizeX, int* gridSizeZ) const;
     // The same, header and records together.
     LevelRecords ReadLevel(const std::string& path) const;
-    // Called with the path at the end of every ReadLevel; empty in the game. The tests change
-    // the file there, to see that a level start builds the level it read and checked.
-    std::function<void(const std::string& path)> afterLevelRead;
+    // Sets the hook called with the path at the end of every ReadLevel for as long as it
+    // lives, and puts back the hook it found when it ends, so that none outlives its test.
+    // None is set in the game; the tests change the file there, to see that a level start
+    // builds the level it read and checked.
+    class AfterLevelRead {
+    public:
+        AfterLevelRead(FileLoader& loader, std::function<void(const std::string& path)> hook)
+            : loader(loader), previous(std::exchange(loader.afterLevelRead, std::move(hook))) {}
+        ~AfterLevelRead() { loader.afterLevelRead = std::move(previous); }
+        AfterLevelRead(const AfterLevelRead&) = delete;
+        AfterLevelRead& operator=(const AfterLevelRead&) = delete;
+
+    private:
+        FileLoader& loader;
+        std::function<void(const std::string& path)> previous;
+    };
     // The bounding-box file `name` under the root's "\RESOURCES\Files\BoundingBoxes\".
     std::vector<Box> ReadBoundingBoxes(std::string name) const;
     // A tag file at `path`, used unchanged.
@@ -79,6 +93,8 @@ public:
 
 private:
     std::string root;
+    // Set only through AfterLevelRead.
+    std::function<void(const std::string& path)> afterLevelRead;
     // The model reader belongs to the render library, which this one cannot see: LoadModel
     // makes it on its first use after Init, and it is released through the deleter stored
     // with it.

@@ -193,4 +193,25 @@ TEST(LevelFileLocaleTest, ReadsTheSameUnderACommaGroupingLocale) {
     EXPECT_EQ(records[0].z, 4);
 }
 
+// A hook set over another is called in its place while it lives, and the one it found is
+// called again once it ends: a test's hook never reaches the reads of the tests after it.
+TEST(LevelFileHookTest, AHookEndsWithItsScopeAndGivesBackTheOneItFound) {
+    TempDir dir;
+    const std::string file = dir.Write("level.txt", kHeader).string();
+    FileLoader loader;
+    std::string calls;
+    {
+        const FileLoader::AfterLevelRead outer(loader, [&](const std::string&) { calls += "o"; });
+        loader.ReadLevel(file);
+        {
+            const FileLoader::AfterLevelRead inner(loader,
+                                                   [&](const std::string&) { calls += "i"; });
+            loader.ReadLevel(file);
+        }
+        loader.ReadLevel(file);
+    }
+    loader.ReadLevel(file);
+    EXPECT_EQ(calls, "oio");
+}
+
 }  // namespace

@@ -32,7 +32,6 @@ class LevelStart : public ShippedGameTest {
 protected:
     void SetUp() override { ShippedGameTest::SetUp(); }
     void TearDown() override {
-        fileLoader.afterLevelRead = nullptr;
         application.EndLevel(LeaveButton::Other);
         ShippedGameTest::TearDown();
     }
@@ -265,12 +264,10 @@ TEST_F(LevelStart, TheLevelBuiltIsTheLevelChecked) {
         application.SetGameMode(Battle);
         application.AddLevel(file.string(), Battle);
         int reads = 0;
-        fileLoader.afterLevelRead = [&](const std::string&) {
+        const FileLoader::AfterLevelRead hook(fileLoader, [&](const std::string&) {
             if (++reads == 1) change.change(file);
-        };
-        const bool started = application.StartLevel(0, kMedium, 0, 0, false);
-        fileLoader.afterLevelRead = nullptr;
-        ASSERT_TRUE(started);
+        });
+        ASSERT_TRUE(application.StartLevel(0, kMedium, 0, 0, false));
         EXPECT_EQ(reads, 1);
         EXPECT_TRUE(fake.dialogs.shown.empty());
         // The ten records, the walls, player one and Battle's own opponent.
