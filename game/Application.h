@@ -168,6 +168,10 @@ private:
     // The room's walls and the vehicles' boxes, which the camera keeps its eye and the
     // overview's picture inside and clear of, with `followed` as the vehicle it follows.
     void ShowCameraTheRoom(Camera& camera, const GameEntity* followed) const;
+    // The solid parts of the level's furniture, which the camera keeps its eye clear of for
+    // the whole level; none once the level is left.
+    void ShowCameraThePieces() const;
+    void HideThePiecesFromTheCamera() const;
     std::string PopupMenuName() const;
     void TogglePopup(const std::string& name);
     static constexpr int kEnemyBars = kEnemySlots;

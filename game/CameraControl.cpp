@@ -58,11 +58,46 @@ CameraShot ShotFor(CameraMode cameraMode) {
     return shot;
 }
 
+namespace {
+
+// The solid parts of a piece of furniture: the floor rectangles of its bounding-box file, or
+// where it has none the floor of its model's bounds (as the collisions take it), each standing
+// from the model's bottom to its top.
+void AddSolidParts(Camera& camera, const MeshTree& model) {
+    const auto add = [&](float xMin, float xMax, float zMin, float zMax) {
+        const camerarules::Box part = {{xMin, model.boundsMin[1], zMin},
+                                       {xMax, model.boundsMax[1], zMax}};
+        camera.AddPieceBox(camerarules::UprightBox(part, model.matrix->m));
+    };
+    if (model.boxes.empty())
+        add(model.boundsMin[0], model.boundsMax[0], model.boundsMin[2], model.boundsMax[2]);
+    for (const Box& box : model.boxes) add(box.xMin, box.xMax, box.zMin, box.zMax);
+}
+
+}  // namespace
+
+void Application::ShowCameraThePieces() const {
+    Camera* camera = graphicsSystem.camera.get();
+    if (!camera) return;
+    camera->ClearPieceBoxes();
+    for (const GameEntity* e : world.updateList) {
+        // The walls are the room's; vehicles move, and are shown to the camera every frame.
+        if (e->GetKind() != EntityKind::LevelObject || e->IsNamed(EntityName::Walls)) continue;
+        const MeshTree* model = e->GetModel();
+        if (model->matrix) AddSolidParts(*camera, *model);
+    }
+}
+
+void Application::HideThePiecesFromTheCamera() const {
+    if (Camera* camera = graphicsSystem.camera.get()) camera->ClearPieceBoxes();
+}
+
 void Application::ShowCameraTheRoom(Camera& camera, const GameEntity* followed) const {
     camera.SetRoom(0.0f, 0.0f, kCellSize * static_cast<float>(world.GetGridSizeX()),
                    kCellSize * static_cast<float>(world.GetGridSizeZ()), leveldraw::kWallTop);
     const MeshTree* model = followed->GetModel();
     camera.SetFollowedBox(model->boundsMin, model->boundsMax);
+    camera.SetFrameTime(frameTimer.GetDeltaTime());
     // Every other vehicle, wrecks and batteries too: all stay in the collision list, which
     // unlike the update list leaves out the level's furniture, walked every frame.
     camera.ClearVehicleBoxes();

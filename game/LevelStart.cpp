@@ -89,6 +89,7 @@ bool Application::StartLevel(int levelIndex, int difficultyIndex, int choice1, i
     if (gameMode == Battle || gameMode == Survival) world.SpawnRandomVehicle();
 
     BuildShadowCasterTable();
+    ShowCameraThePieces();
     world.CreatePlayerVehicle(choice1);
     if (gameMode == Versus) world.CreatePlayerVehicle(choice2);
     ResetLevelState();
@@ -101,6 +102,7 @@ bool Application::StartLevel(int levelIndex, int difficultyIndex, int choice1, i
 
 UnloadTarget Application::EndLevel(LeaveButton button) {
     world.ClearLevel();
+    HideThePiecesFromTheCamera();
     if (graphicsSystem.renderer) graphicsSystem.renderer->FreeShadowCasterTable();
     DropLevelState();
     const UnloadTarget target = ChooseUnloadTarget(button, IsLastLevel(), gameMode);

@@ -16,6 +16,9 @@ constexpr float kOrbitTilt = 0.2f;
 constexpr float kOverviewHeightPerSpan = 1.5f;
 constexpr float kOverviewBaseHeight = 30.0f;
 constexpr float kFieldOfViewDegrees = 45.0f;
+// A pivot that moves farther than this between two views (a cell) was put somewhere else, not
+// driven: the boom there takes its length at once.
+constexpr float kPivotJump = 4.0f;
 
 void Identity(float m[16]) {
     for (int i = 0; i < 16; ++i) m[i] = (i % 5 == 0) ? 1.0f : 0.0f;
@@ -60,22 +63,49 @@ void Camera::AddVehicleBox(const float min[3], const float max[3], const float* 
     vehicleBoxes.push_back(camerarules::UprightBox(box, matrix));
 }
 
-void Camera::KeepEyeClear(const float* entityMatrix, float frame[16]) const {
-    const float planned[3] = {frame[12], frame[13], frame[14]};
-    float* eye = frame + 12;
+float Camera::ClearReach(const float pivot[3], const float planned[3],
+                         const WorldBox* followed) const {
+    float reach = hasRoom ? camerarules::ReachInsideRoom(room, pivot, planned) : 1.0f;
+    const auto stopAt = [&](const WorldBox& box) {
+        reach = std::min(reach,
+                         camerarules::ReachPastBox(box, camerarules::kProbeRadius, pivot, planned));
+    };
+    if (followed) stopAt(*followed);
+    for (const WorldBox& box : pieceBoxes) stopAt(box);
+    for (const WorldBox& box : vehicleBoxes) stopAt(box);
+    return reach;
+}
+
+void Camera::KeepEyeClear(CameraMode view, const float* entityMatrix, float frame[16]) {
     const float* position = entityMatrix + 12;
-    if (hasRoom) camerarules::SwingEyeInsideRoom(room, position, eye);
-    float target[3] = {position[0], position[1], position[2]};
+    WorldBox followed{};
+    float pivot[3] = {position[0], position[1] + camerarules::kPivotOverTop, position[2]};
     if (hasFollowedBox) {
-        const camerarules::WorldBox box = camerarules::UprightBox(followedBox, entityMatrix);
-        camerarules::KeepEyeOverBox(box, eye);
-        for (int i = 0; i < 3; ++i) target[i] = (box.low[i] + box.high[i]) / 2.0f;
-        // A box that gives no finite middle leaves the view looking at the position.
-        if (!std::isfinite(target[0] + target[1] + target[2]))
-            for (int i = 0; i < 3; ++i) target[i] = position[i];
+        followed = camerarules::UprightBox(followedBox, entityMatrix);
+        camerarules::PivotOver(followed, position, pivot);
     }
-    for (const camerarules::WorldBox& box : vehicleBoxes) camerarules::KeepEyeOverBox(box, eye);
-    camerarules::AimAsPlanned(target, planned, eye, frame + 8);
+    float* eye = frame + 12;
+    const float boom[3] = {eye[0] - pivot[0], eye[1] - pivot[1], eye[2] - pivot[2]};
+    const float length = std::sqrt(boom[0] * boom[0] + boom[1] * boom[1] + boom[2] * boom[2]);
+    const float clear = ClearReach(pivot, eye, hasFollowedBox ? &followed : nullptr) * length;
+
+    const float moved =
+        std::hypot(pivot[0] - boomPivot[0], pivot[1] - boomPivot[1], pivot[2] - boomPivot[2]);
+    const bool sameShot = view == boomView && moved < kPivotJump;
+    float kept = clear;
+    if (sameShot) kept = std::min(clear, boomLength + camerarules::kBoomGrowth * frameTime);
+    boomLength = kept;
+    boomView = view;
+    std::copy(pivot, pivot + 3, boomPivot);
+    // The whole boom: the formulas' eye to the bit.
+    if (!(kept < length) || !std::isfinite(kept)) return;
+    const float planned[3] = {eye[0], eye[1], eye[2]};
+    const float share = kept / length;
+    for (int i = 0; i < 3; ++i) eye[i] = pivot[i] + boom[i] * share;
+    // Straight under the pivot: the vehicle's middle, or its position without a box.
+    float middle[3] = {pivot[0], position[1], pivot[2]};
+    if (hasFollowedBox) middle[1] = (followed.low[1] + followed.high[1]) / 2.0f;
+    camerarules::LookDownAsTheBoomShortens(middle, planned, eye, frame + 8);
 }
 
 void Camera::PerspectiveMatrix(float fovyDegrees, float aspect, float zNear, float zFar,
@@ -224,7 +254,7 @@ void Camera::Follow(CameraMode newMode, const float* entityMatrix, float a, floa
 void Camera::SetChaseView(const float* entityMatrix, float distance, float height, float tilt) {
     if (!entityMatrix) return;
     ChaseFrame(entityMatrix, distance, height, tilt, chaseFrame);
-    KeepEyeClear(entityMatrix, chaseFrame);
+    KeepEyeClear(ChaseCamera, entityMatrix, chaseFrame);
     mode = ChaseCamera;
     ApplyView(chaseFrame);
 }
@@ -239,7 +269,7 @@ void Camera::SetTopDownView(const float* entityMatrix, float height, float extra
 void Camera::SetFrontView(const float* entityMatrix, float distance, float height, float tilt) {
     if (!entityMatrix) return;
     FrontFrame(entityMatrix, distance, height, tilt, frontFrame);
-    KeepEyeClear(entityMatrix, frontFrame);
+    KeepEyeClear(FrontCamera, entityMatrix, frontFrame);
     mode = FrontCamera;
     ApplyView(frontFrame);
 }
@@ -260,7 +290,7 @@ void Camera::SetOverview(const float* firstMatrix, const float* secondMatrix) {
 void Camera::SetOrbitView(const float* entityMatrix, float distance, float height, float angle) {
     if (!entityMatrix) return;
     OrbitFrame(entityMatrix, distance, height, angle, orbitFrame);
-    KeepEyeClear(entityMatrix, orbitFrame);
+    KeepEyeClear(DefeatCamera, entityMatrix, orbitFrame);
     mode = ChaseCamera;
     ApplyView(orbitFrame);
 }

@@ -2,11 +2,12 @@
 // The projection, set once, and the view, set every frame from a frame (eye, forward, up)
 // built from a followed model's transform in one of five ways. The followed entity is given
 // by its model's transform (column-major, translation in elements 12 to 14): the renderer
-// sits below the world and knows models, not entities. Given the room's floor rectangle, the
-// chase, front and orbit eyes stay inside its walls and the overview's picture inside them too;
-// given the vehicles' boxes, the eyes stay clear of them, and a moved eye still looks at the
-// followed vehicle (render/CameraRules.h).
+// sits below the world and knows models, not entities. Given the room's floor rectangle and
+// the solid boxes in it (the furniture's, the vehicles'), the chase, front and orbit eyes come
+// in on a boom that stops in front of the first wall or box in its way, keeping the formulas'
+// line of sight, and the overview's picture stays inside the walls (render/CameraRules.h).
 
+#include <cstddef>
 #include <vector>
 
 #include "render/CameraMode.h"
@@ -16,22 +17,35 @@ class Camera {
 public:
     using Room = camerarules::Room;
     using Box = camerarules::Box;
+    using WorldBox = camerarules::WorldBox;
 
     Camera();
 
     // The room the chase, front and orbit eyes and the overview's picture stay inside from now
     // on; its walls stand up to `wallTop`.
     void SetRoom(float minX, float minZ, float maxX, float maxZ, float wallTop);
-    // No room from now on: the eyes go wherever their builders put them.
-    void ClearRoom() { hasRoom = false; }
-    // The followed model's box, which the chase, front and orbit eyes keep clear of from now on,
-    // and which a moved eye keeps looking at.
+    // No room from now on: the eyes go wherever their builders put them, and the boom next
+    // set takes its length at once.
+    void ClearRoom() {
+        hasRoom = false;
+        boomView = NoView;
+    }
+    // The followed model's box, which the boom's pivot stands over and the chase, front and
+    // orbit eyes keep clear of from now on.
     void SetFollowedBox(const float min[3], const float max[3]);
     void ClearFollowedBox() { hasFollowedBox = false; }
     // The other vehicles, whose boxes (`min` and `max` placed by `matrix`) the chase, front and
-    // orbit eyes keep clear of, until they are cleared.
+    // orbit eyes keep clear of, until they are cleared: set again every frame, as they move.
     void AddVehicleBox(const float min[3], const float max[3], const float* matrix);
     void ClearVehicleBoxes() { vehicleBoxes.clear(); }
+    std::size_t VehicleBoxCount() const { return vehicleBoxes.size(); }
+    // The solid parts of the room's furniture, which stand still: set once a level, kept clear
+    // of like the vehicles until they are cleared.
+    void AddPieceBox(const WorldBox& box) { pieceBoxes.push_back(box); }
+    void ClearPieceBoxes() { pieceBoxes.clear(); }
+    std::size_t PieceBoxCount() const { return pieceBoxes.size(); }
+    // The time since the last view, in seconds: how far a shortened boom may grow back.
+    void SetFrameTime(float seconds) { frameTime = seconds; }
 
     void SetPerspective(const float frame[16], float zNear, float zFar);
     // Places light 0 under the current modelview, then loads the view of `frame` (or of the
@@ -85,7 +99,15 @@ private:
     bool hasFollowedBox = false;
     Box followedBox{};
     // Kept between frames, so that refilling it each frame takes no memory.
-    std::vector<camerarules::WorldBox> vehicleBoxes;
+    std::vector<WorldBox> vehicleBoxes;
+    std::vector<WorldBox> pieceBoxes;
+    float frameTime = 0.0f;
+    // The boom as the last following view left it: its length from the pivot, the view it
+    // belongs to and where the pivot stood. A new view, or a pivot that jumped (a vehicle put
+    // somewhere else, a level begun), takes the boom's new length at once.
+    float boomLength = 0.0f;
+    CameraMode boomView = NoView;
+    float boomPivot[3] = {};
     // One scratch frame per builder, kept as the last one built.
     float chaseFrame[16];
     float topDownFrame[16];
@@ -93,7 +115,9 @@ private:
     float overviewFrame[16];
     float orbitFrame[16];
 
-    // Keeps the eye of `frame`, built on `entityMatrix`, inside the room and clear of the
-    // vehicles, where these are set, and turns its line of sight with it.
-    void KeepEyeClear(const float* entityMatrix, float frame[16]) const;
+    // Brings the eye of `frame`, built on `entityMatrix` for `view`, in on its boom to stop in
+    // front of the first wall or solid box in its way; the line of sight stays the frame's.
+    void KeepEyeClear(CameraMode view, const float* entityMatrix, float frame[16]);
+    // The share of the boom from `pivot` to `planned` that is clear of the walls and the boxes.
+    float ClearReach(const float pivot[3], const float planned[3], const WorldBox* followed) const;
 };

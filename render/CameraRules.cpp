@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace camerarules {
 
@@ -21,24 +22,7 @@ Span InsideMargin(float low, float high) {
     return {middle, middle};
 }
 
-bool Inside(const Span& span, float v) {
-    return v >= span.least && v <= span.most;
-}
-
-float Square(float v) {
-    return v * v;
-}
-
-// A line of sight never turns past this pitch (radians): straight down the view's up
-// direction would leave it no side.
-constexpr float kSteepestPitch = 1.5f;
-// Below this distance over the floor a direction has no heading worth turning by.
-constexpr float kNoHeading = 1.0e-4f;
 constexpr float kPi = 3.14159265358979f;
-
-float Flat(const float v[3]) {
-    return std::hypot(v[0], v[2]);
-}
 
 }  // namespace
 
@@ -58,52 +42,76 @@ WorldBox UprightBox(const Box& box, const float* m) {
     return world;
 }
 
-void SwingEyeInsideRoom(const Room& room, const float pivot[3], float eye[3]) {
+void PivotOver(const WorldBox& followed, const float position[3], float pivot[3]) {
+    pivot[0] = (followed.low[0] + followed.high[0]) / 2.0f;
+    pivot[1] = followed.high[1] + kPivotOverTop;
+    pivot[2] = (followed.low[2] + followed.high[2]) / 2.0f;
+    if (std::isfinite(pivot[0]) && std::isfinite(pivot[1]) && std::isfinite(pivot[2])) return;
+    pivot[0] = position[0];
+    pivot[1] = position[1] + kPivotOverTop;
+    pivot[2] = position[2];
+}
+
+float ReachInsideRoom(const Room& room, const float from[3], const float to[3]) {
     const Span x = InsideMargin(room.minX, room.maxX);
     const Span z = InsideMargin(room.minZ, room.maxZ);
-    if (Inside(x, eye[0]) && Inside(z, eye[2])) return;
-    const float dy = eye[1] - pivot[1];
-    const float reach = Square(eye[0] - pivot[0]) + Square(eye[2] - pivot[2]);
-    // The nearest place that far inside: along a wall the eye slides, as the vehicle turns,
-    // never faster than its planned place moves.
-    eye[0] = std::clamp(eye[0], x.least, x.most);
-    eye[2] = std::clamp(eye[2], z.least, z.most);
-    // What the walls take of the boom's reach over the floor, it gains in height: it pitches
-    // up over the pivot.
-    if (dy > 0.0f) {
-        const float kept = Square(eye[0] - pivot[0]) + Square(eye[2] - pivot[2]);
-        eye[1] = pivot[1] + std::sqrt(dy * dy + std::max(0.0f, reach - kept));
+    const Span y = {-FLT_MAX, room.wallTop - kWallMargin};
+    float reach = 1.0f;
+    for (const auto& [axis, span] : {std::pair{0, x}, std::pair{1, y}, std::pair{2, z}}) {
+        const float d = to[axis] - from[axis];
+        // Only a limit the line crosses on its way out stops it; one already behind `from` is
+        // no nearer at the end than at the start.
+        if (d > 0.0f && to[axis] > span.most && from[axis] < span.most)
+            reach = std::min(reach, (span.most - from[axis]) / d);
+        else if (d < 0.0f && to[axis] < span.least && from[axis] > span.least)
+            reach = std::min(reach, (span.least - from[axis]) / d);
+        else if ((d > 0.0f && from[axis] >= span.most) || (d < 0.0f && from[axis] <= span.least))
+            reach = 0.0f;
     }
+    return std::clamp(reach, 0.0f, 1.0f);
 }
 
-void KeepEyeOverBox(const WorldBox& box, float eye[3]) {
-    const float outX = std::max({box.low[0] - eye[0], 0.0f, eye[0] - box.high[0]});
-    const float outZ = std::max({box.low[2] - eye[2], 0.0f, eye[2] - box.high[2]});
-    // Falling off with the distance, the least height changes smoothly as the vehicles move.
-    const float least = box.high[1] + kVehicleClearance - kClearanceFall * std::hypot(outX, outZ);
-    // A model whose file gives no finite top leaves the eye where it is.
-    if (std::isfinite(least) && eye[1] < least) eye[1] = least;
+float ReachPastBox(const WorldBox& box, float radius, const float from[3], const float to[3]) {
+    // Where the line enters the grown box, by the slabs of its three axes.
+    float enter = 0.0f;
+    float leave = 1.0f;
+    bool inside = true;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.low[axis] - radius;
+        const float high = box.high[axis] + radius;
+        if (!std::isfinite(low) || !std::isfinite(high) || low > high) return 1.0f;
+        inside = inside && from[axis] > low && from[axis] < high;
+        const float d = to[axis] - from[axis];
+        if (d == 0.0f) {
+            if (from[axis] <= low || from[axis] >= high) return 1.0f;
+            continue;
+        }
+        float t0 = (low - from[axis]) / d;
+        float t1 = (high - from[axis]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter >= leave) return 1.0f;
+    }
+    if (inside) return 1.0f;
+    return std::clamp(enter, 0.0f, 1.0f);
 }
 
-void AimAsPlanned(const float target[3], const float planned[3], const float moved[3],
-                  float forward[3]) {
+void LookDownAsTheBoomShortens(const float target[3], const float planned[3], const float moved[3],
+                               float forward[3]) {
     if (planned[0] == moved[0] && planned[1] == moved[1] && planned[2] == moved[2]) return;
-    const float before[3] = {target[0] - planned[0], target[1] - planned[1],
-                             target[2] - planned[2]};
-    const float after[3] = {target[0] - moved[0], target[1] - moved[1], target[2] - moved[2]};
-    const bool headed = Flat(before) > kNoHeading && Flat(after) > kNoHeading;
-    const float turn =
-        headed ? std::atan2(after[0], after[2]) - std::atan2(before[0], before[2]) : 0.0f;
-    const float pitchTurn = std::atan2(after[1], Flat(after)) - std::atan2(before[1], Flat(before));
-    const float pitch = std::clamp(std::atan2(forward[1], Flat(forward)) + pitchTurn,
-                                   -kSteepestPitch, kSteepestPitch);
-    float heading = std::atan2(forward[0], forward[2]) + turn;
-    if (heading > kPi) heading -= 2.0f * kPi;
-    if (heading < -kPi) heading += 2.0f * kPi;
-    if (!std::isfinite(pitch) || !std::isfinite(heading)) return;
-    forward[0] = std::cos(pitch) * std::sin(heading);
-    forward[1] = std::sin(pitch);
-    forward[2] = std::cos(pitch) * std::cos(heading);
+    const auto pitchOf = [](float x, float y, float z) { return std::atan2(y, std::hypot(x, z)); };
+    const float before =
+        pitchOf(target[0] - planned[0], target[1] - planned[1], target[2] - planned[2]);
+    const float after = pitchOf(target[0] - moved[0], target[1] - moved[1], target[2] - moved[2]);
+    const float flat = std::hypot(forward[0], forward[2]);
+    const float pitch = pitchOf(forward[0], forward[1], forward[2]);
+    const float lowered = std::max(pitch + std::min(after - before, 0.0f), -kSteepestLook);
+    if (!(lowered < pitch) || !(flat > 0.0f) || !std::isfinite(lowered)) return;
+    const float length = std::hypot(flat, forward[1]);
+    forward[0] *= length * std::cos(lowered) / flat;
+    forward[2] *= length * std::cos(lowered) / flat;
+    forward[1] = length * std::sin(lowered);
 }
 
 void KeepOverviewInRoom(const Room& room, const float first[3], const float second[3],

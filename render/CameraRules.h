@@ -1,12 +1,14 @@
 #pragma once
-// Where the views that follow a vehicle may put the eye, and where they then look. The views'
-// own formulas place the eye behind or before the vehicle and look a little down past it; by a
-// wall that eye would stand outside the room, and by other vehicles it could stand inside one.
-// These rules move such an eye as a camera boom would move: it keeps its length and pitches up
-// over the vehicle as the walls shorten its reach, it slides along the walls as the vehicle
-// turns, it rises over any vehicle beneath it, and the line of sight turns with it, so that
-// the followed vehicle stays where the views put it in the picture. An eye the rules do not
-// move is left exactly as the formulas give it.
+// Where the views that follow a vehicle may put the eye. The views' own formulas place the eye
+// behind or before the vehicle and look a little down past it; by a wall, a piece of furniture
+// or another vehicle that eye would stand outside the room or inside something solid. These
+// rules move such an eye as a camera boom with a probe on its end moves: the boom runs from a
+// pivot over the followed vehicle to the formulas' eye, and where something solid stands in its
+// way it is shortened to stop in front of the first thing it meets. The eye then stands on the
+// line from the pivot to the formulas' eye and keeps the formulas' line of sight, so the view
+// ahead and the direction to the pivot are the formulas' own: the vehicle comes nearer and
+// larger, and the room ahead stays in view. An eye the rules do not move is left exactly as the
+// formulas give it.
 // The overview, which looks straight down on two vehicles, keeps its picture inside the walls.
 
 namespace camerarules {
@@ -27,19 +29,30 @@ struct WorldBox {
     float low[3], high[3];
 };
 
-// How far inside the walls a moved eye stops: well past the near plane's corners (a tenth of a
+// How far inside the walls the boom stops: well past the near plane's corners (a tenth of a
 // unit ahead), and far enough that the shadow volumes cut at the walls show no cracks in front
-// of it.
+// of the eye.
 constexpr float kWallMargin = 1.0f;
 
-// How far over a vehicle's top an eye right above it stays, and how much lower it may stand
-// for each unit that it stands beside the box. The views' own eyes stand 5.5 over the floor,
-// higher than any shipped vehicle's top and this clearance, so no vehicle moves them.
-constexpr float kVehicleClearance = 2.0f;
-constexpr float kClearanceFall = 0.5f;
-// What these two promise: an eye kept over a box stands at least this far from it (the least
-// of the distance over the slope of the rule, sqrt(d^2 + (2 - d/2)^2) at d = 0.8).
-constexpr float kLeastVehicleDistance = 1.78f;
+// The probe's radius: how far from every solid box (furniture, vehicles, batteries, the followed
+// vehicle itself) the boom stops. Four times the reach of the near plane's corners (0.12), so
+// that no face of a box is ever cut open in front of the eye and its outline edges stay short.
+constexpr float kProbeRadius = 0.5f;
+
+// How high over the top of the followed vehicle's box the boom's pivot stands: the boom never
+// comes nearer the vehicle than this from above, and passes over anything lower than the pivot
+// less the probe's radius (other vehicles as tall as the followed one among them).
+constexpr float kPivotOverTop = 0.75f;
+
+// How fast a shortened boom grows back, in units a second: a boom cut short by a wall it grazed
+// as the vehicle turned comes back out smoothly instead of whipping out along the wall. It
+// shortens at once, so that the eye never stands inside anything.
+constexpr float kBoomGrowth = 24.0f;
+
+// The steepest a shortened boom's line of sight looks down (radians): the picture's top edge
+// then stands a little over the horizon, so the room ahead stays in view however near the eye
+// comes over the vehicle.
+constexpr float kSteepestLook = 0.4f;
 
 // How near the overview lets a vehicle come to the picture's edge when it moves the picture
 // inside the walls: a vehicle's length and a little more.
@@ -48,23 +61,28 @@ constexpr float kOverviewEdgeMargin = 6.0f;
 // The box round `box` placed by `matrix` (column-major, translation in elements 12 to 14).
 WorldBox UprightBox(const Box& box, const float* matrix);
 
-// An eye lying less than kWallMargin inside the room's walls moves to the nearest place that
-// far inside, and what that takes of its reach over the floor from `pivot` it gains in height,
-// so that its boom from the pivot keeps its length (an eye below the pivot keeps its height).
-// An eye inside the margin is left exactly as it is.
-void SwingEyeInsideRoom(const Room& room, const float pivot[3], float eye[3]);
+// The boom's pivot over `followed`: over the middle of its floor, kPivotOverTop over its top.
+// A box that gives no finite place leaves the pivot kPivotOverTop over `position`.
+void PivotOver(const WorldBox& followed, const float position[3], float pivot[3]);
 
-// An eye lower than kVehicleClearance over the top of `box`, less kClearanceFall for each unit
-// of its distance from the box over the floor, rises to that height; any other eye is left
-// exactly as it is, and so is every eye when the box gives no finite top.
-void KeepEyeOverBox(const WorldBox& box, float eye[3]);
+// The share (0 to 1) of the line from `from` to `to` that stays kWallMargin inside the room's
+// walls (and below its walls' top): 1 when all of it does. A `from` already nearer a wall than
+// the margin may still move away from it, never nearer.
+float ReachInsideRoom(const Room& room, const float from[3], const float to[3]);
 
-// The line of sight `forward`, chosen for an eye at `planned` looking past `target`, turned by
-// as much as moving the eye to `moved` turned the direction to the target (its turn about the
-// up axis and its pitch), so that the target stays where it stood in the picture. Unmoved, the
-// line is left exactly as it is. It never turns past nearly straight down or up.
-void AimAsPlanned(const float target[3], const float planned[3], const float moved[3],
-                  float forward[3]);
+// The share (0 to 1) of the line from `from` to `to` that stays at least `radius` clear of `box`
+// (as the box grown by the radius on every side): 1 when all of it does, and when `from` itself
+// stands inside that grown box (a line that starts inside cannot tell where to stop). A box that
+// is not finite stops nothing.
+float ReachPastBox(const WorldBox& box, float radius, const float from[3], const float to[3]);
+
+// The line of sight `forward`, chosen for an eye at `planned` looking past `target`, pitched
+// down by as much as bringing the eye in to `moved` lowered the direction to the target, so
+// that the vehicle stays in the picture as the eye comes near, but never steeper than
+// kSteepestLook (nor lifted by the move). Its heading is kept. Unmoved, the line is left
+// exactly as it is.
+void LookDownAsTheBoomShortens(const float target[3], const float planned[3], const float moved[3],
+                               float forward[3]);
 
 // The overview's eye, straight over the midpoint of `first` and `second` and showing a picture
 // of `aspect` (width over height) with a field of view of `fovyDegrees`, moves along the floor

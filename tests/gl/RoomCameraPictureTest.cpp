@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -37,6 +39,7 @@
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
+#include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
 #include "world/EntityKind.h"
 #include "world/GameEntity.h"
@@ -264,7 +267,7 @@ TEST_P(RoomCameraPicture, TheDefeatOrbitStaysInsideAtTheCornersAndTheWalls) {
 constexpr double kMostOfTheScreenTheVehicleMayCover = 0.25;
 constexpr double kLeastOfTheScreenTheVehicleCovers = 0.02;
 // The eye keeps at least this far from every vehicle's box (the float sums may lose a hair).
-constexpr float kLeastClearance = camerarules::kLeastVehicleDistance - 1e-3f;
+constexpr float kLeastClearance = camerarules::kProbeRadius - 1e-3f;
 // A backed vehicle's box stands this far from the walls.
 constexpr float kBackedGap = 0.05f;
 constexpr int kOrbitAngles = 8;
@@ -410,21 +413,8 @@ protected:
 
         ExpectTheEyeClearOfEveryVehicle();
 
-        float clearColour[4];
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-        glPushAttrib(GL_ENABLE_BIT);
-        glDisable(GL_BLEND);
-        renderer().DrawMeshTree(playerOne->GetModel());
-        glPopAttrib();
-        const std::vector<unsigned char> alone = gl().ReadPixels();
-        renderer().SwapBuffers();
-        int covered = 0;
-        for (size_t i = 0; i < alone.size(); i += 4)
-            covered += alone[i] != 0 || alone[i + 1] != 0 || alone[i + 2] != 0 || alone[i + 3] != 0;
-        const double share = static_cast<double>(covered) / static_cast<double>(kW * kH);
+        const double share = gltest::SeenShareOf(playerOne->GetModel());
+        if (std::getenv("SHARES")) std::printf("SHARE %s %.4f\n", where.c_str(), share);
         EXPECT_LT(share, kMostOfTheScreenTheVehicleMayCover) << "of the screen is the vehicle";
         EXPECT_GE(share, kLeastOfTheScreenTheVehicleCovers) << "of the screen is the vehicle";
         if (!saveAs.empty()) ExpectInsideTheRoom(where, saveAs);
@@ -444,7 +434,7 @@ TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheVehicleIsSeenFromOuts
             const std::string placement =
                 GetParam().name + std::string("_") + backed.name + (withParked ? "_parked" : "");
             // Only the corners' pictures are saved: the walls' look alike.
-            const bool saved = backed.name.rfind("corner", 0) == 0;
+            const bool saved = backed.name.rfind("corner", 0) == 0 || std::getenv("SHARES");
             for (const auto& view : kChaseAndFront) {
                 application.SetCameraMode(view.mode);
                 // The light stands under the view of the frame before.

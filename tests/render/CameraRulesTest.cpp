@@ -1,6 +1,7 @@
-// Where the following views may put the eye and where they then look: inside the walls on a
-// boom that keeps its length, clear of every vehicle, still looking at the followed vehicle;
-// and the overview's picture inside the walls with both vehicles in it.
+// Where the following views may put the eye: on a boom from over the followed vehicle that
+// stops a unit inside the first wall and the probe's radius in front of the first box it meets,
+// looking down no steeper than keeps the horizon in the picture; and the overview's picture
+// inside the walls with both vehicles in it.
 #include "render/CameraRules.h"
 
 #include <gtest/gtest.h>
@@ -34,264 +35,167 @@ float Length(float x, float y, float z) {
 // A room 40 by 32, its walls a unit outside the eye's limits at 1 to 39 in x and 1 to 31 in z.
 const Room kRoom = {0, 0, 40, 32, 53.5f};
 
-struct SwingCase {
+// The boom of the chase view over a tank at (20, 0, 16) facing +z: the pivot 0.75 over its
+// top at 3.02, the formulas' eye ten units behind and 5.5 up.
+const float kPivot[3] = {20, 3.77f, 16};
+const float kPlanned[3] = {20, 5.5f, 6};
+
+struct ReachCase {
     const char* name;
-    Point pivot;
-    Point eye;
-    Point swung;
+    Room room;
+    float reach;  // the share of the boom left
 };
-void PrintTo(const SwingCase& c, std::ostream* out) {
+void PrintTo(const ReachCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SwingTest : public ::testing::TestWithParam<SwingCase> {};
+class RoomReachTest : public ::testing::TestWithParam<ReachCase> {};
 
-TEST_P(SwingTest, AnEyePastTheMarginComesInsideAndRisesOnItsBoom) {
-    const SwingCase& c = GetParam();
-    const float pivot[3] = {c.pivot.x, c.pivot.y, c.pivot.z};
-    float eye[3] = {c.eye.x, c.eye.y, c.eye.z};
-    camerarules::SwingEyeInsideRoom(kRoom, pivot, eye);
-    ExpectNear(eye, c.swung, "eye");
+TEST_P(RoomReachTest, TheBoomStopsAUnitInsideTheFirstWallItMeets) {
+    const ReachCase& c = GetParam();
+    EXPECT_NEAR(camerarules::ReachInsideRoom(c.room, kPivot, kPlanned), c.reach, 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Camera, SwingTest,
+    Camera, RoomReachTest,
     ::testing::Values(
-        // Ten units out and six up: three units of reach are left, the height takes the rest
-        // of the boom's length, sqrt(136).
-        SwingCase{"PastTheFarXWall", {36, 0, 16}, {46, 6, 16}, {39, 11.269428f, 16}},
-        SwingCase{"PastTheNearXWall", {4, 0, 16}, {-6, 5, 16}, {1, 10.770330f, 16}},
-        SwingCase{"PastTheFarZWall", {20, 1, 28}, {20, 5, 38}, {20, 11.344080f, 31}},
-        // Past both walls it stops in the corner.
-        SwingCase{"InACorner", {34, 0, 26}, {44, 4, 34}, {39, 11.401754f, 31}},
-        // Past one wall at a slant it slides along that wall: only the depth is taken.
-        SwingCase{"SlantedPastAWall", {20, 0, 28}, {26, 5.5f, 36}, {26, 9.233093f, 31}},
-        // Inside, yet closer to the wall than the margin.
-        SwingCase{"WithinTheMargin", {36, 0, 16}, {39.5f, 4, 16}, {39, 4.387482f, 16}},
-        // A pivot by the wall itself: held at the margin, the boom at its length.
-        SwingCase{"PivotAtTheWall", {39.5f, 1, 16}, {49.5f, 6, 16}, {39, 12.169155f, 16}},
-        // An eye under its pivot keeps its height.
-        SwingCase{"BelowThePivot", {36, 5, 16}, {46, 2, 16}, {39, 2, 16}}),
+        // The wall behind at z = 10: the boom's ten units along z stop at z = 11.
+        ReachCase{"WallBehind", {0, 10, 40, 42, 53.5f}, 0.5f},
+        // The wall behind right at the tank's back: 2.45 from the pivot, 1.45 of boom left.
+        ReachCase{"BackedAgainstIt", {0, 13.55f, 40, 45.55f, 53.5f}, 0.145f},
+        // Far from every wall: the whole boom.
+        ReachCase{"FarFromTheWalls", {-20, -20, 60, 60, 53.5f}, 1.0f},
+        // A wall beside the boom's line, never crossed, stops nothing.
+        ReachCase{"WallBeside", {19, 0, 60, 60, 53.5f}, 1.0f},
+        // The walls' top below the eye: the boom stops a unit under it.
+        ReachCase{"UnderTheWallsTop", {-20, -20, 60, 60, 5.0f}, (4.0f - 3.77f) / 1.73f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SwingTest, AnEyeInsideTheMarginIsLeftExactlyAsItIs) {
-    const float pivot[3] = {20, 0.7f, 20};
-    // Well inside, and exactly at the margin on every side.
-    const float eyes[][3] = {{13.1f, 5.3f, 12.9f}, {1, 5, 1}, {39, 5, 31}};
-    for (const auto& original : eyes) {
-        float eye[3] = {original[0], original[1], original[2]};
-        camerarules::SwingEyeInsideRoom(kRoom, pivot, eye);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(eye[i], original[i]) << i;
-    }
+// A pivot already nearer a wall than the margin (a narrow room, a vehicle squeezed against a
+// wall) may move away from it but not nearer.
+TEST(RoomReachTest, APivotInsideTheMarginMovesOnlyAway) {
+    const Room room = {0, 0, 40, 32, 53.5f};
+    const float pivot[3] = {20, 3.77f, 0.5f};
+    const float outwards[3] = {20, 5.5f, -9.5f};
+    const float inwards[3] = {20, 5.5f, 10.5f};
+    EXPECT_EQ(camerarules::ReachInsideRoom(room, pivot, outwards), 0.0f);
+    EXPECT_EQ(camerarules::ReachInsideRoom(room, pivot, inwards), 1.0f);
 }
 
-// Round a pivot by a wall, every eye over it keeps its boom's length and stays inside.
-TEST(SwingTest, TheBoomKeepsItsLengthAllRound) {
-    const float pivot[3] = {3, 0, 3};
-    for (int step = 0; step < 64; ++step) {
-        const float angle = static_cast<float>(step) * 2 * 3.14159265f / 64;
-        float eye[3] = {pivot[0] + 10 * std::sin(angle), 5.5f, pivot[2] + 10 * std::cos(angle)};
-        const float before = Length(eye[0] - pivot[0], eye[1] - pivot[1], eye[2] - pivot[2]);
-        camerarules::SwingEyeInsideRoom(kRoom, pivot, eye);
-        EXPECT_NEAR(Length(eye[0] - pivot[0], eye[1] - pivot[1], eye[2] - pivot[2]), before, 1e-4)
-            << step;
-        EXPECT_TRUE(eye[0] >= 1 && eye[0] <= 39 && eye[2] >= 1 && eye[2] <= 31) << step;
-    }
-}
-
-// The tank's bounds: 3.14 wide, 3.02 high, 4.8 long, standing on its origin.
-const Box kTankBox = {{-1.57f, 0, -2.4f}, {1.57f, 3.02f, 2.4f}};
-
-// A vehicle at (x, y, z) turned by `turn` about up.
-void Place(float m[16], float x, float y, float z, float turn) {
-    for (int i = 0; i < 16; ++i) m[i] = (i % 5 == 0) ? 1.0f : 0.0f;
-    m[0] = m[10] = std::cos(turn);
-    m[8] = std::sin(turn);
-    m[2] = -m[8];
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-}
-
-struct OverCase {
+struct BoxReachCase {
     const char* name;
-    float turn;  // the vehicle's turn about y, at (20, 0.5, 20)
-    Point eye;
-    float least;  // the height the eye rises to, or its own where it stays
+    WorldBox box;
+    float reach;
 };
-void PrintTo(const OverCase& c, std::ostream* out) {
+void PrintTo(const BoxReachCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OverBoxTest : public ::testing::TestWithParam<OverCase> {};
+class BoxReachTest : public ::testing::TestWithParam<BoxReachCase> {};
 
-TEST_P(OverBoxTest, AnEyeNearAVehicleRisesClearOfItsTop) {
-    const OverCase& c = GetParam();
-    float vehicle[16];
-    Place(vehicle, 20, 0.5f, 20, c.turn);
-    float eye[3] = {c.eye.x, c.eye.y, c.eye.z};
-    camerarules::KeepEyeOverBox(camerarules::UprightBox(kTankBox, vehicle), eye);
-    ExpectNear(eye, {c.eye.x, c.least, c.eye.z}, "eye");
+TEST_P(BoxReachTest, TheProbeStopsItsRadiusInFrontOfTheFirstBox) {
+    const BoxReachCase& c = GetParam();
+    const float reach =
+        camerarules::ReachPastBox(c.box, camerarules::kProbeRadius, kPivot, kPlanned);
+    EXPECT_NEAR(reach, c.reach, 1e-5);
+    // Wherever it stops, the eye stands the probe's radius clear of the box, or the whole boom
+    // is clear.
+    float eye[3];
+    for (int i = 0; i < 3; ++i) eye[i] = kPivot[i] + (kPlanned[i] - kPivot[i]) * reach;
+    float out = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float d = std::max({c.box.low[i] - eye[i], 0.0f, eye[i] - c.box.high[i]});
+        out += d * d;
+    }
+    EXPECT_GE(std::sqrt(out), camerarules::kProbeRadius - 1e-4f);
 }
 
-// The top stands at 3.52: right over the box the eye keeps 5.52, beside it half a unit less
-// for each unit away; higher or farther eyes stay where they are.
 INSTANTIATE_TEST_SUITE_P(
-    Camera, OverBoxTest,
-    ::testing::Values(OverCase{"InsideTheBox", 0, {20, 1, 21}, 5.52f},
-                      OverCase{"OverTheTail", 0, {20, 4, 18}, 5.52f},
-                      OverCase{"HighEnoughOverIt", 0, {20, 6.5f, 18}, 6.5f},
-                      OverCase{"BehindTheTail", 0, {20, 0.5f, 17.1f}, 5.27f},
-                      OverCase{"BesideACorner", 0, {18.13f, 1, 17.2f}, 5.27f},
-                      // The chase view's own eye over another tank ten units behind is left.
-                      OverCase{"AtAChaseEyeOverIt", 0, {20, 6, 20}, 6},
-                      OverCase{"FarAndLow", 0, {20, 0.5f, 4}, 0.5f},
-                      // Turned a quarter, the box is 4.8 wide and 3.14 long.
-                      OverCase{"TurnedAQuarter", 3.14159265f / 2, {20, 1, 17.93f}, 5.27f},
-                      OverCase{"TurnedAQuarterBeside", 3.14159265f / 2, {23, 1, 20}, 5.22f}),
+    Camera, BoxReachTest,
+    ::testing::Values(
+        // A wardrobe behind the tank, its face at z = 10: the probe stops at z = 10.5.
+        BoxReachCase{"TallPieceBehind", {{10, 0, 0}, {30, 20, 10}}, 0.55f},
+        // The same piece to the side of the boom by less than the radius: the probe grazes it.
+        BoxReachCase{"GrazedAtTheSide", {{20.3f, 0, 0}, {30, 20, 10}}, 0.55f},
+        // Beside the boom by more than the radius: nothing stops it.
+        BoxReachCase{"BesideTheBoom", {{20.6f, 0, 0}, {30, 20, 10}}, 1.0f},
+        // Another tank behind, as tall as the followed one: the boom passes over it.
+        BoxReachCase{"ALowerVehicleBehind", {{18.43f, 0, 6}, {21.57f, 3.02f, 10.8f}}, 1.0f},
+        // A battery, taller than the pivot, behind: the probe stops in front of it.
+        BoxReachCase{"ATallBatteryBehind", {{19, 0, 8}, {21, 4.24f, 10}}, 0.55f},
+        // A table top over the boom's end: the probe stops under it.
+        BoxReachCase{"ATableTopOverTheEye",
+                     {{10, 5.9f, 0}, {30, 6.5f, 9}},
+                     (5.4f - 3.77f) / (5.5f - 3.77f)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OverBoxTest, TheViewsOwnEyeIsNeverRaisedByAVehicleOnTheFloor) {
-    // 5.5 over the floor, right over the tallest shipped vehicle.
-    float vehicle[16];
-    Place(vehicle, 20, 0, 20, 0);
-    float eye[3] = {20, 5.5f, 20};
-    camerarules::KeepEyeOverBox(camerarules::UprightBox(kTankBox, vehicle), eye);
-    EXPECT_EQ(eye[1], 5.5f);
+// A probe that starts inside a box's grown shell cannot tell where to stop, and a box without
+// a finite size (a model file's nonsense) stops nothing.
+TEST(BoxReachTest, AStartInsideTheBoxOrABoxWithoutSizeStopsNothing) {
+    const WorldBox around = {{19.8f, 0, 15}, {20.2f, 3.5f, 17}};
+    EXPECT_EQ(camerarules::ReachPastBox(around, camerarules::kProbeRadius, kPivot, kPlanned), 1);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const WorldBox endless = {{-inf, 0, -inf}, {inf, 20, inf}};
+    const WorldBox undefined = {{nan, 0, 0}, {30, 20, 10}};
+    EXPECT_EQ(camerarules::ReachPastBox(endless, camerarules::kProbeRadius, kPivot, kPlanned), 1);
+    EXPECT_EQ(camerarules::ReachPastBox(undefined, camerarules::kProbeRadius, kPivot, kPlanned), 1);
 }
 
-// A model file may give any numbers: an infinite top leaves the eye where it is, and a top
-// that is not a number counts for nothing; the eye never becomes infinite or not a number.
-TEST(OverBoxTest, AModelWithoutAFiniteTopLeavesTheEyeFinite) {
-    float vehicle[16];
-    Place(vehicle, 20, 0, 20, 0);
-    const float infinite = std::numeric_limits<float>::infinity();
-    const float notANumber = std::numeric_limits<float>::quiet_NaN();
-    const struct {
-        Box box;
-        float height;
-    } cases[] = {
-        {{{-1, 0, -1}, {1, infinite, 1}}, 1.0f},
-        {{{-1, 0, -1}, {1, notANumber, 1}}, 2.0f},
-        {{{notANumber, notANumber, notANumber}, {notANumber, notANumber, notANumber}}, 1.0f}};
-    for (const auto& c : cases) {
-        float eye[3] = {20, 1, 19};
-        camerarules::KeepEyeOverBox(camerarules::UprightBox(c.box, vehicle), eye);
-        EXPECT_EQ(eye[1], c.height);
-    }
+TEST(PivotTest, ThePivotStandsOverTheMiddleOfTheBoxOrThePosition) {
+    const WorldBox tank = {{18.43f, 0, 13.6f}, {21.57f, 3.02f, 18.4f}};
+    const float position[3] = {20, 0, 16};
+    float pivot[3];
+    camerarules::PivotOver(tank, position, pivot);
+    ExpectNear(pivot, {20, 3.02f + camerarules::kPivotOverTop, 16}, "over the box");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    camerarules::PivotOver({{nan, nan, nan}, {nan, nan, nan}}, position, pivot);
+    ExpectNear(pivot, {20, camerarules::kPivotOverTop, 16}, "over the position");
 }
 
-TEST(OverBoxTest, TheEyeRisesSmoothlyAsItComesNear) {
-    float vehicle[16];
-    Place(vehicle, 20, 0, 20, 0);
-    const WorldBox box = camerarules::UprightBox(kTankBox, vehicle);
-    float last = 0;
-    // From far behind to over the middle, a hundredth of a unit at a time.
-    for (int step = 0; step <= 1000; ++step) {
-        float eye[3] = {20, 1, 10 + 0.01f * static_cast<float>(step)};
-        camerarules::KeepEyeOverBox(box, eye);
-        if (step > 0) {
-            EXPECT_LE(std::fabs(eye[1] - last), 0.0051f) << step;
-        }
-        last = eye[1];
-    }
-}
-
-float DistanceToBox(const WorldBox& box, const float p[3]) {
-    float sum = 0;
-    for (int c = 0; c < 3; ++c) {
-        const float out = std::max({box.low[c] - p[c], 0.0f, p[c] - box.high[c]});
-        sum += out * out;
-    }
-    return std::sqrt(sum);
-}
-
-// Eyes at every height on a grid round and over a tank: once kept, none is nearer the box
-// than the distance the rule promises.
-TEST(OverBoxTest, AKeptEyeIsAsFarFromTheBoxAsPromised) {
-    float vehicle[16];
-    Place(vehicle, 20, 0, 20, 0.4f);
-    const WorldBox box = camerarules::UprightBox(kTankBox, vehicle);
-    float nearest = 1000;
-    for (int i = 0; i <= 60; ++i)
-        for (int k = 0; k <= 60; ++k)
-            for (int j = 0; j <= 20; ++j) {
-                float eye[3] = {12 + 0.27f * static_cast<float>(i), 0.3f * static_cast<float>(j),
-                                12 + 0.27f * static_cast<float>(k)};
-                camerarules::KeepEyeOverBox(box, eye);
-                nearest = std::min(nearest, DistanceToBox(box, eye));
-            }
-    EXPECT_GE(nearest, camerarules::kLeastVehicleDistance);
-    EXPECT_LT(nearest, camerarules::kLeastVehicleDistance + 0.05f) << "the promise is too low";
-}
-
-// Where a point stands in the picture of an eye looking along `forward`: its turn about up and
-// its pitch, less the line of sight's.
-Point PlaceInPicture(const float target[3], const float eye[3], const float forward[3]) {
-    const float to[3] = {target[0] - eye[0], target[1] - eye[1], target[2] - eye[2]};
-    const auto heading = [](const float v[3]) { return std::atan2(v[0], v[2]); };
-    const auto pitch = [](const float v[3]) { return std::atan2(v[1], std::hypot(v[0], v[2])); };
-    float turn = heading(to) - heading(forward);
-    if (turn > 3.14159265f) turn -= 2 * 3.14159265f;
-    if (turn < -3.14159265f) turn += 2 * 3.14159265f;
-    return {turn, pitch(to) - pitch(forward), 0};
-}
-
-struct AimCase {
+struct LookCase {
     const char* name;
-    Point planned;
     Point moved;
-    Point forward;
+    float pitch;  // of the line of sight after, in radians
 };
-void PrintTo(const AimCase& c, std::ostream* out) {
+void PrintTo(const LookCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class AimTest : public ::testing::TestWithParam<AimCase> {};
+class LookTest : public ::testing::TestWithParam<LookCase> {};
 
-// The followed vehicle's middle at (20, 1.5, 20) stays where the planned view put it.
-TEST_P(AimTest, AMovedEyeKeepsTheVehicleWhereItStoodInThePicture) {
-    const AimCase& c = GetParam();
-    const float target[3] = {20, 1.5f, 20};
-    const float planned[3] = {c.planned.x, c.planned.y, c.planned.z};
+// The chase view's line of sight (0, -0.2, 1), pitched down by as much as the move lowered the
+// direction to the tank's middle at (20, 1.51, 16), no steeper than kSteepestLook, its heading
+// kept.
+TEST_P(LookTest, AShortenedBoomLooksDownAsFarAsTheHorizonAllows) {
+    const LookCase& c = GetParam();
+    const float middle[3] = {20, 1.51f, 16};
     const float moved[3] = {c.moved.x, c.moved.y, c.moved.z};
-    float forward[3] = {c.forward.x, c.forward.y, c.forward.z};
-    const Point before = PlaceInPicture(target, planned, forward);
-    camerarules::AimAsPlanned(target, planned, moved, forward);
-    const Point after = PlaceInPicture(target, moved, forward);
-    EXPECT_NEAR(after.x, before.x, 1e-5);
-    EXPECT_NEAR(after.y, before.y, 1e-5);
+    float forward[3] = {0, -0.2f, 1};
+    camerarules::LookDownAsTheBoomShortens(middle, kPlanned, moved, forward);
+    EXPECT_NEAR(std::atan2(forward[1], std::hypot(forward[0], forward[2])), c.pitch, 1e-4);
+    EXPECT_EQ(forward[0], 0.0f) << "the heading is kept";
+    EXPECT_NEAR(Length(forward[0], forward[1], forward[2]), std::sqrt(1.04f), 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Camera, AimTest,
+    Camera, LookTest,
     ::testing::Values(
-        AimCase{"ChaseEyeUpOverTheTail", {20, 5.5f, 10}, {20, 11, 17.5f}, {0, -0.2f, 1}},
-        AimCase{"ChaseEyeSlidAlongAWall", {20, 5.5f, 10}, {25, 8, 14}, {0, -0.2f, 1}},
-        AimCase{"FrontEyeUpOverTheNose", {20, 5.5f, 30}, {20, 10.5f, 22.5f}, {0, -0.2f, -1}},
-        AimCase{"TurnedChaseEyeIntoACorner", {27, 5.5f, 13}, {22, 10, 18}, {-0.7f, -0.2f, 0.7f}},
-        AimCase{"RaisedOverAnotherVehicle", {20, 5.5f, 10}, {20, 6.1f, 10}, {0, -0.2f, 1}}),
+        // Half the boom: the middle lies 0.131 rad lower than it did.
+        LookCase{"HalfTheBoom",
+                 {20, 4.635f, 11},
+                 std::atan2(-0.2f, 1.0f) + std::atan2(-3.125f, 5.0f) - std::atan2(-3.99f, 10.0f)},
+        // Backed against the wall: as steep as the horizon allows.
+        LookCase{"BackedAgainstTheWall", {20, 4.02f, 14.55f}, -camerarules::kSteepestLook}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AimTest, AnUnmovedEyeKeepsItsLineOfSightToTheBit) {
-    const float target[3] = {20, 1.5f, 20};
-    const float eye[3] = {20, 5.5f, 10};
-    float forward[3] = {0, 0.0f - 0.2f, 1};
-    camerarules::AimAsPlanned(target, eye, eye, forward);
-    EXPECT_EQ(forward[0], 0.0f);
+TEST(LookTest, AnUnmovedEyeKeepsItsLineOfSightToTheBit) {
+    const float middle[3] = {20, 1.51f, 16};
+    float forward[3] = {0.1f, -0.2f, 1};
+    camerarules::LookDownAsTheBoomShortens(middle, kPlanned, kPlanned, forward);
+    EXPECT_EQ(forward[0], 0.1f);
     EXPECT_EQ(forward[1], -0.2f);
     EXPECT_EQ(forward[2], 1.0f);
-}
-
-TEST(AimTest, TheLineOfSightNeverTurnsPastNearlyStraightDown) {
-    const float target[3] = {20, 1.5f, 20};
-    const float planned[3] = {20, 5.5f, 10};
-    const float moved[3] = {20, 30, 20.001f};
-    float forward[3] = {0, -0.9f, 1};
-    camerarules::AimAsPlanned(target, planned, moved, forward);
-    EXPECT_TRUE(std::isfinite(forward[0] + forward[1] + forward[2]));
-    EXPECT_GT(std::hypot(forward[0], forward[2]), 0.07f) << "no side left to look at";
-    EXPECT_LT(forward[1], -0.99f);
 }
 
 // The overview at the game's 1024 by 768 with its 45-degree field of view.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -230,24 +231,66 @@ TEST(CameraTest, AwayFromTheWallsTheChaseViewIsExactlyTheFormulas) {
     EXPECT_EQ(centre[1], 5.3f);
 }
 
-// A vehicle taller than the view's height under its eye lifts the eye over its top, and the
-// line of sight turns to keep the followed vehicle where it stood.
-TEST(CameraTest, AnotherVehicleUnderTheEyeLiftsIt) {
+// The pivot over the tank at `vehicle`'s place: over the middle of its box, kPivotOverTop over
+// its top.
+Point PivotOverTank(const float vehicle[16]) {
+    return {vehicle[12], vehicle[13] + kTankBox.max[1] + camerarules::kPivotOverTop, vehicle[14]};
+}
+
+float DistanceToBox(const camerarules::WorldBox& box, Point p) {
+    const float at[3] = {p.x, p.y, p.z};
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float out = std::max({box.low[i] - at[i], 0.0f, at[i] - box.high[i]});
+        sum += out * out;
+    }
+    return std::sqrt(sum);
+}
+
+// Behind the tank, in the chase view's way: a battery (a vehicle taller than the pivot), and a
+// wardrobe (a piece of furniture). Each stops the boom the probe's radius in front of it, the
+// eye on the line from the pivot to the formulas' eye; cleared, the formulas' eye again.
+TEST(CameraTest, AVehicleOrAPieceInTheBoomsWayStopsIt) {
     float vehicle[16];
     PlaceAt(vehicle, 20, 0, 20);
-    float other[16];
-    PlaceAt(other, 20, 0, 10);
-    const Camera::Box tall = {{-2, 0, -2}, {2, 6, 2}};
-    Camera camera;
-    camera.SetRoom(0, 0, 64, 64, kWallTop);
-    camera.SetFollowedBox(kTankBox.min, kTankBox.max);
-    camera.AddVehicleBox(tall.min, tall.max, other);
-    camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
-    EXPECT_NEAR(EyeOfView(camera.GetView()).y, 6 + camerarules::kVehicleClearance, 1e-4);
-    EXPECT_LT(ForwardOfView(camera.GetView()).y, -0.2f / std::sqrt(1.04f));
-    camera.ClearVehicleBoxes();
-    camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
-    EXPECT_EQ(EyeOfView(camera.GetView()).y, 5.5f);
+    float battery[16];
+    PlaceAt(battery, 20, 0, 14);
+    const Camera::Box batteryBox = {{-1, 0, -1}, {1, 4.24f, 1}};
+    const camerarules::WorldBox wardrobe = {{10, 0, 6}, {30, 20, 13}};
+    const Point planned = {20, 5.5f, 10};
+    const Point pivot = PivotOverTank(vehicle);
+    for (const bool piece : {false, true}) {
+        SCOPED_TRACE(piece ? "wardrobe" : "battery");
+        Camera camera;
+        camera.SetRoom(0, 0, 64, 64, kWallTop);
+        camera.SetFollowedBox(kTankBox.min, kTankBox.max);
+        if (piece)
+            camera.AddPieceBox(wardrobe);
+        else
+            camera.AddVehicleBox(batteryBox.min, batteryBox.max, battery);
+        camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
+        const Point eye = EyeOfView(camera.GetView());
+        const camerarules::WorldBox box =
+            piece ? wardrobe : camerarules::WorldBox{{19, 0, 13}, {21, 4.24f, 15}};
+        // At the grown box's face, or by its edge a little farther.
+        EXPECT_GE(DistanceToBox(box, eye), camerarules::kProbeRadius - 1e-3f);
+        EXPECT_LT(DistanceToBox(box, eye), 1.5f * camerarules::kProbeRadius);
+        EXPECT_GT(eye.z, planned.z + 1) << "the boom is shortened";
+        // On the boom: the same share of the way from the pivot along each axis.
+        const float share = (eye.z - pivot.z) / (planned.z - pivot.z);
+        EXPECT_NEAR(eye.x, pivot.x + (planned.x - pivot.x) * share, 1e-4);
+        EXPECT_NEAR(eye.y, pivot.y + (planned.y - pivot.y) * share, 1e-4);
+        EXPECT_NEAR(ForwardOfView(camera.GetView()).x, 0.0f, 1e-6) << "the heading is kept";
+
+        // A second later the boom has grown back.
+        camera.ClearVehicleBoxes();
+        camera.ClearPieceBoxes();
+        camera.SetFrameTime(1.0f);
+        camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
+        const Point free = EyeOfView(camera.GetView());
+        EXPECT_EQ(free.y, 5.5f);
+        EXPECT_EQ(free.z, 10.0f);
+    }
 }
 
 struct KeptCase {
@@ -262,48 +305,38 @@ void PrintTo(const KeptCase& c, std::ostream* out) {
 
 class CameraKeptTest : public ::testing::TestWithParam<KeptCase> {};
 
-// The direction from the eye to `p`, as its turn about up and its pitch, less the line of
-// sight's: where `p` stands in the picture.
-Point PlaceInPicture(const float* view, Point p) {
-    const Point eye = EyeOfView(view);
-    const Point forward = ForwardOfView(view);
-    const Point to = {p.x - eye.x, p.y - eye.y, p.z - eye.z};
-    const auto heading = [](Point v) { return std::atan2(v.x, v.z); };
-    const auto pitch = [](Point v) { return std::atan2(v.y, std::hypot(v.x, v.z)); };
-    float turn = heading(to) - heading(forward);
-    if (turn > 3.14159265f) turn -= 2 * 3.14159265f;
-    if (turn < -3.14159265f) turn += 2 * 3.14159265f;
-    return {turn, pitch(to) - pitch(forward), 0};
-}
-
 // A vehicle by the far corner, turned so that the view's eye lies past the far z wall: with
-// the room set the eye comes inside and the vehicle's middle stays where it stood in the
-// picture; without, the formulas' eye again.
-TEST_P(CameraKeptTest, TheViewsEyeStaysInTheRoomAndOnTheVehicleOnlyOnceOneIsSet) {
+// the room set the eye comes in on its boom to a unit inside the wall, the line of sight keeps
+// its heading and looks down no steeper than the horizon allows; without, the formulas' eye
+// again.
+TEST_P(CameraKeptTest, TheViewsEyeComesInOnItsBoomOnlyOnceARoomIsSet) {
     const KeptCase& c = GetParam();
     float vehicle[16];
     PlaceAt(vehicle, 36, 0.5f, 28);
     vehicle[8] = 0;
     vehicle[10] = c.facing;
     vehicle[0] = c.facing;  // x turns with z, a rotation about y
-    const Point middle = {36, 0.5f + 1.51f, 28};
     Camera camera;
     camera.SetFollowedBox(kTankBox.min, kTankBox.max);
     camera.Follow(c.follow, vehicle, 10, 5.5f, c.c);
     const Point free = EyeOfView(camera.GetView());
-    const Point planned = PlaceInPicture(camera.GetView(), middle);
+    const Point freeForward = ForwardOfView(camera.GetView());
     EXPECT_GT(free.z, 32.0f) << "the case does not reach past the wall";
 
     camera.SetRoom(0, 0, 40, 32, kWallTop);
     camera.Follow(c.follow, vehicle, 10, 5.5f, c.c);
     const Point kept = EyeOfView(camera.GetView());
     EXPECT_NEAR(kept.z, 32 - camerarules::kWallMargin, 1e-3);
-    EXPECT_GT(kept.x, camerarules::kWallMargin);
-    EXPECT_LT(kept.x, 40 - camerarules::kWallMargin);
-    EXPECT_GT(kept.y, free.y) << "the boom pitches up over the vehicle";
-    const Point place = PlaceInPicture(camera.GetView(), middle);
-    EXPECT_NEAR(place.x, planned.x, 1e-3);
-    EXPECT_NEAR(place.y, planned.y, 1e-3);
+    const Point pivot = PivotOverTank(vehicle);
+    const float share = (kept.z - pivot.z) / (free.z - pivot.z);
+    EXPECT_NEAR(kept.x, pivot.x + (free.x - pivot.x) * share, 1e-3) << "on the boom";
+    EXPECT_NEAR(kept.y, pivot.y + (free.y - pivot.y) * share, 1e-3) << "on the boom";
+    const Point forward = ForwardOfView(camera.GetView());
+    const auto heading = [](Point v) { return std::atan2(v.x, v.z); };
+    const auto pitch = [](Point v) { return std::atan2(v.y, std::hypot(v.x, v.z)); };
+    EXPECT_NEAR(heading(forward), heading(freeForward), 1e-4);
+    EXPECT_LE(pitch(forward), pitch(freeForward) + 1e-5);
+    EXPECT_GE(pitch(forward), -camerarules::kSteepestLook - 1e-5);
 
     camera.ClearRoom();
     camera.Follow(c.follow, vehicle, 10, 5.5f, c.c);
@@ -327,23 +360,25 @@ float Angle(Point a, Point b) {
     return std::acos(std::clamp(dot / lengths, -1.0f, 1.0f));
 }
 
-// A tank driven in small steps through the game's views with the room set: backwards from the
-// middle onto another tank parked against the wall and turning there a whole turn, along it,
-// back against the wall and turning there, along the wall into the corner and turning there. The
-// eye and the line of sight move smoothly all the way, however the walls and the parked tank move
-// them.
-TEST(CameraTest, DrivenIntoTheWallsAndTurningThereTheViewNeverJumps) {
+// A tank driven in small steps of a sixtieth of a second through the game's views with the
+// room and a wardrobe by the wall set: backwards from the middle onto another tank parked against
+// the wall and turning there a whole turn, along it, back against the wall and turning there,
+// along the wall into the corner and turning there, out along the wardrobe, backed against its
+// side and turning there, and out again. Per step the eye moves across its boom no farther than
+// the pivot and the formulas' eye move, its boom grows back no faster than kBoomGrowth (it may
+// shorten at once, along its own line: the picture only grows), and the line of sight turns at
+// most half as much again as the vehicle plus what the eye's move turns the direction to the
+// vehicle.
+TEST(CameraTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
     constexpr float kRoom = 64;
     constexpr float kStep = 0.01f;
     constexpr float kTurnStep = 0.002f;
-    // A step moves the formulas' eye by at most 0.02 (a turn of 0.002 ten units out); the kept
-    // eye, which also pitches up as the walls take its reach, by at most twice that, and the
-    // line of sight by under a degree.
-    constexpr float kMostEyeStep = 0.04f;
-    constexpr float kMostTurnStep = 0.015f;
+    constexpr float kFrame = 1.0f / 60.0f;
     constexpr float kTwoPi = 2 * 3.14159265f;
     float parked[16];
     PlaceAt(parked, 32, 0, 2.45f);
+    // A wardrobe against the high x wall, 12 deep and 20 long.
+    const camerarules::WorldBox wardrobe = {{52, 0, 30}, {64, 20, 50}};
     struct Pose {
         float x, z, turn;
     };
@@ -351,6 +386,7 @@ TEST(CameraTest, DrivenIntoTheWallsAndTurningThereTheViewNeverJumps) {
     const float onParked = 2.45f + 4.8f + 0.1f;
     const float backed = 2.45f;
     const float corner = kRoom - 0.05f - 1.57f;
+    const float besideWardrobe = 52 - 0.05f - 2.4f;
     for (float z = 32; z > onParked; z -= kStep) drive.push_back({32, z, 0});
     for (float turn = 0; turn < kTwoPi; turn += kTurnStep) drive.push_back({32, onParked, turn});
     for (float x = 32; x < 50; x += kStep) drive.push_back({x, onParked, 0});
@@ -358,6 +394,17 @@ TEST(CameraTest, DrivenIntoTheWallsAndTurningThereTheViewNeverJumps) {
     for (float turn = 0; turn < kTwoPi; turn += kTurnStep) drive.push_back({50, backed, turn});
     for (float x = 50; x < corner; x += kStep) drive.push_back({x, backed, 0});
     for (float turn = 0; turn < kTwoPi; turn += kTurnStep) drive.push_back({corner, backed, turn});
+    // Out of the corner along the wall to the wardrobe's end, then along its side.
+    for (float z = backed; z < 28; z += kStep) drive.push_back({corner, z, 0});
+    for (float x = corner; x > 45; x -= kStep) drive.push_back({x, 28, 0});
+    for (float z = 28; z < 40; z += kStep) drive.push_back({45, z, 0});
+    const float quarter = kTwoPi / 4;
+    for (float turn = 0; turn < quarter; turn += kTurnStep) drive.push_back({45, 40, turn});
+    for (float x = 45; x < besideWardrobe; x += kStep) drive.push_back({x, 40, quarter});
+    float turned = quarter;
+    for (; turned > quarter - kTwoPi; turned -= kTurnStep)
+        drive.push_back({besideWardrobe, 40, turned});
+    for (float x = besideWardrobe; x > 32; x -= kStep) drive.push_back({x, 40, turned});
     const struct {
         CameraMode mode;
         float c;
@@ -368,26 +415,64 @@ TEST(CameraTest, DrivenIntoTheWallsAndTurningThereTheViewNeverJumps) {
         camera.SetRoom(0, 0, kRoom, kRoom, kWallTop);
         camera.SetFollowedBox(kTankBox.min, kTankBox.max);
         camera.AddVehicleBox(kTankBox.min, kTankBox.max, parked);
-        Point lastEye{}, lastForward{};
-        float mostEye = 0, mostTurn = 0;
+        camera.AddPieceBox(wardrobe);
+        camera.SetFrameTime(kFrame);
+        Point lastEye{}, lastForward{}, lastPivot{}, lastPlanned{};
+        float lastBoom = 0;
+        float worstAcross = 0, worstGrowth = 0, worstTurn = 0, worstExcess = -1;
+        size_t worstAt = 0;
         for (size_t i = 0; i < drive.size(); ++i) {
             float vehicle[16];
             PlaceAt(vehicle, drive[i].x, 0, drive[i].z);
             vehicle[0] = vehicle[10] = std::cos(drive[i].turn);
             vehicle[8] = std::sin(drive[i].turn);
             vehicle[2] = -vehicle[8];
+            float frame[16];
+            if (view.mode == ChaseCamera) Camera::ChaseFrame(vehicle, 10, 5.5f, view.c, frame);
+            if (view.mode == FrontCamera) Camera::FrontFrame(vehicle, 10, 5.5f, view.c, frame);
+            if (view.mode == DefeatCamera) Camera::OrbitFrame(vehicle, 10, 5.5f, view.c, frame);
             camera.Follow(view.mode, vehicle, 10, 5.5f, view.c);
             const Point eye = EyeOfView(camera.GetView());
             const Point forward = ForwardOfView(camera.GetView());
+            const Point pivot = PivotOverTank(vehicle);
+            const Point planned = Eye(frame);
+            const float boom = Distance(eye, pivot);
             if (i > 0) {
-                mostEye = std::max(mostEye, Distance(eye, lastEye));
-                mostTurn = std::max(mostTurn, Angle(forward, lastForward));
+                // The eye's move split into along its boom and across it.
+                const Point along = {pivot.x - eye.x, pivot.y - eye.y, pivot.z - eye.z};
+                const Point move = {eye.x - lastEye.x, eye.y - lastEye.y, eye.z - lastEye.z};
+                const float alongMove =
+                    std::fabs(move.x * along.x + move.y * along.y + move.z * along.z) /
+                    std::max(boom, 1e-6f);
+                const float across = std::sqrt(std::max(
+                    0.0f, Distance(eye, lastEye) * Distance(eye, lastEye) - alongMove * alongMove));
+                const float formulasMove =
+                    std::max(Distance(pivot, lastPivot), Distance(planned, lastPlanned));
+                worstAcross = std::max(worstAcross, across - formulasMove);
+                worstGrowth = std::max(worstGrowth, boom - lastBoom);
+                const float vehicleTurn = std::fabs(drive[i].turn - drive[i - 1].turn);
+                const Point middle = {vehicle[12], kTankBox.max[1] / 2, vehicle[14]};
+                const float explained = Distance(eye, lastEye) / Distance(eye, middle) +
+                                        Distance(pivot, lastPivot) / Distance(eye, middle);
+                const float turn = Angle(forward, lastForward);
+                worstTurn = std::max(worstTurn, turn);
+                const float excess = turn - (1.5f * vehicleTurn + explained);
+                if (excess > worstExcess) {
+                    worstExcess = excess;
+                    worstAt = i;
+                }
             }
             lastEye = eye;
             lastForward = forward;
+            lastPivot = pivot;
+            lastPlanned = planned;
+            lastBoom = boom;
         }
-        EXPECT_LE(mostEye, kMostEyeStep);
-        EXPECT_LE(mostTurn, kMostTurnStep);
+        EXPECT_LE(worstAcross, 1e-3f) << "the eye moved across its boom more than the formulas";
+        EXPECT_LE(worstGrowth, camerarules::kBoomGrowth * kFrame + 1e-3f);
+        EXPECT_LE(worstExcess, 1e-4f) << "at step " << worstAt << " of " << drive.size();
+        std::printf("worst step: %.4f rad of view (%.4f over the bound), boom growth %.3f\n",
+                    worstTurn, worstExcess, worstGrowth);
     }
 }
 

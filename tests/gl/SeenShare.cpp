@@ -1,0 +1,48 @@
+#include "tests/gl/SeenShare.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "render/Camera.h"
+#include "render/GraphicsSystem.h"
+#include "render/Renderer.h"
+#include "tests/gl/GlHarness.h"
+#include "tests/gl/LevelFrame.h"
+
+namespace gltest {
+
+namespace {
+
+constexpr int kW = GlHarness::kWidth;
+constexpr int kH = GlHarness::kHeight;
+// Two distances nearer than this are one surface (the outlines lie on their faces).
+constexpr float kSameSurface = 0.05f;
+
+}  // namespace
+
+std::vector<float> ReadDistances() {
+    std::vector<float> depth(static_cast<std::size_t>(kW) * kH);
+    glReadPixels(0, 0, kW, kH, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    const float* p = graphicsSystem.camera->GetProjectionMatrix();
+    // From window depth back to the eye's z: the projection's own two terms.
+    for (float& d : depth) d = d >= 1.0f ? kNothingDrawn : p[14] / ((2.0f * d - 1.0f) + p[10]);
+    return depth;
+}
+
+double SeenShareOf(MeshTree* model) {
+    levelframe::DrawFrame();
+    const std::vector<float> frame = ReadDistances();
+    graphicsSystem.renderer->SwapBuffers();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    graphicsSystem.renderer->DrawMeshTree(model);
+    const std::vector<float> alone = ReadDistances();
+    graphicsSystem.renderer->SwapBuffers();
+    int seen = 0;
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        seen += alone[i] < kNothingDrawn && std::fabs(frame[i] - alone[i]) < kSameSurface;
+    return static_cast<double>(seen) / static_cast<double>(kW * kH);
+}
+
+}  // namespace gltest

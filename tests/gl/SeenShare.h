@@ -1,0 +1,20 @@
+#pragma once
+// What a player sees of one model in a level frame: the share of the screen where that model
+// is the nearest thing drawn. The whole frame is drawn by the game's own steps, then the model
+// alone from the same eye, and the pixels where the two agree on the distance count, so that
+// a vehicle behind a piece of furniture or another vehicle counts only where it shows.
+#include <vector>
+
+class MeshTree;
+
+namespace gltest {
+
+// Draws two frames (the level's and the model's alone) and swaps after each.
+double SeenShareOf(MeshTree* model);
+
+// Each pixel's distance from the eye along the line of sight, from the depth buffer of the
+// frame drawn last; a pixel that shows nothing reads kNothingDrawn.
+constexpr float kNothingDrawn = 1.0e4f;
+std::vector<float> ReadDistances();
+
+}  // namespace gltest
