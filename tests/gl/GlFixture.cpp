@@ -27,9 +27,11 @@ void GlTest::SetUp() {
     twoSidedStencil = ext::glActiveStencilFaceEXT != nullptr;
     const float frame[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -12, 1};
     camera().SetPerspective(frame, 0.1f, 1000.0f);
-    // A room left by a level drawn before would move this test's chase eyes.
+    // A room, vehicles or furniture left by a level drawn before would move this test's eyes.
     camera().ClearRoom();
     camera().ClearFollowedBox();
+    camera().ClearVehicleBoxes();
+    camera().ClearPieceBoxes();
     renderer().Clear();
     while (glGetError() != GL_NO_ERROR) {
     }
