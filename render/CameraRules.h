@@ -52,7 +52,7 @@ constexpr float kBoomGrowth = 24.0f;
 // The steepest a shortened boom's line of sight looks down (radians): the picture's top edge
 // then stands a little over the horizon, so the room ahead stays in view however near the eye
 // comes over the vehicle.
-constexpr float kSteepestLook = 0.4f;
+constexpr float kSteepestLook = 0.37f;
 
 // How near the overview lets a vehicle come to the picture's edge when it moves the picture
 // inside the walls: a vehicle's length and a little more.
