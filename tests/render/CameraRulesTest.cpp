@@ -181,10 +181,10 @@ TEST_P(LookTest, AShortenedBoomLooksDownAsFarAsTheHorizonAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Camera, LookTest,
     ::testing::Values(
-        // Half the boom: the middle lies 0.131 rad lower than it did.
-        LookCase{"HalfTheBoom",
-                 {20, 4.635f, 11},
-                 std::atan2(-0.2f, 1.0f) + std::atan2(-3.125f, 5.0f) - std::atan2(-3.99f, 10.0f)},
+        // Seven tenths of the boom: the middle lies 0.08 rad lower than it did.
+        LookCase{"MostOfTheBoom",
+                 {20, 4.981f, 9},
+                 std::atan2(-0.2f, 1.0f) + std::atan2(-3.471f, 7.0f) - std::atan2(-3.99f, 10.0f)},
         // Backed against the wall: as steep as the horizon allows.
         LookCase{"BackedAgainstTheWall", {20, 4.02f, 14.55f}, -camerarules::kSteepestLook}),
     [](const auto& info) { return std::string(info.param.name); });
