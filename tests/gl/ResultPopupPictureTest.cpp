@@ -257,9 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Story level 1, the bathroom: white floor tiles ahead and the white tiled wall beyond.
         RoomCase{"WhiteTiles", "Story1.txt", Story, 106.0f, 76.0f, kPi / 2, Backdrop::WhiteTiles},
-        // The Big Bedroom's toy blocks: the yellow one on top fills the view close up.
-        RoomCase{"YellowBlock", "Bedroom1.txt", Battle, 119.84f, 86.81f, 5 * kPi / 4,
-                 Backdrop::YellowBlock}),
+        // The playroom's toy blocks right ahead of a vehicle facing them: their lit yellow sides
+        // stand behind the yellow lines. (The Big Bedroom's stack once filled the view only
+        // because the eye stood inside it.)
+        RoomCase{"YellowBlock", "Multi1.txt", Battle, 81.0f, 47.5f, 1.85f, Backdrop::YellowBlock}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
