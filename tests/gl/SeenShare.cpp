@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "render/Camera.h"
 #include "render/GraphicsSystem.h"
@@ -22,18 +23,35 @@ constexpr float kSameSurface = 0.05f;
 
 }  // namespace
 
-std::vector<float> ReadDistances() {
+namespace {
+
+std::vector<float> WindowDepth() {
     std::vector<float> depth(static_cast<std::size_t>(kW) * kH);
     glReadPixels(0, 0, kW, kH, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    return depth;
+}
+
+std::vector<float> DistancesOf(std::vector<float> depth) {
     const float* p = graphicsSystem.camera->GetProjectionMatrix();
     // From window depth back to the eye's z: the projection's own two terms.
     for (float& d : depth) d = d >= 1.0f ? kNothingDrawn : p[14] / ((2.0f * d - 1.0f) + p[10]);
     return depth;
 }
 
-double SeenShareOf(MeshTree* model) {
+}  // namespace
+
+std::vector<float> ReadDistances() {
+    return DistancesOf(WindowDepth());
+}
+
+double SeenShareOf(MeshTree* model, DrawnFrame* drawn) {
     levelframe::DrawFrame();
-    const std::vector<float> frame = ReadDistances();
+    std::vector<float> depth = WindowDepth();
+    if (drawn) {
+        drawn->rgba = GlHarness::Get().ReadPixels();
+        drawn->depth = depth;
+    }
+    const std::vector<float> frame = DistancesOf(std::move(depth));
     graphicsSystem.renderer->SwapBuffers();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     graphicsSystem.renderer->DrawMeshTree(model);

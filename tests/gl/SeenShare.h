@@ -9,8 +9,16 @@ class MeshTree;
 
 namespace gltest {
 
-// Draws two frames (the level's and the model's alone) and swaps after each.
-double SeenShareOf(MeshTree* model);
+// The level frame that SeenShareOf drew: its colours, rows from the top as the harness reads
+// them, and its depth buffer, rows from the bottom as GL reads it.
+struct DrawnFrame {
+    std::vector<unsigned char> rgba;
+    std::vector<float> depth;
+};
+
+// Draws two frames (the level's and the model's alone) and swaps after each; hands back the
+// level's frame in `drawn` where one is given.
+double SeenShareOf(MeshTree* model, DrawnFrame* drawn = nullptr);
 
 // Each pixel's distance from the eye along the line of sight, from the depth buffer of the
 // frame drawn last; a pixel that shows nothing reads kNothingDrawn.
