@@ -681,9 +681,14 @@ const RoomCase kVehiclesInRooms[] = {
 INSTANTIATE_TEST_SUITE_P(Vehicles, FollowedVehiclePicture, ::testing::ValuesIn(kVehiclesInRooms),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An overview eye this far or further off the midpoint of the two vehicles was moved there by the
+// rule that keeps its picture inside the walls (float sums differ by far less).
+constexpr float kOverviewMoved = 0.5f;
+
 // Two vehicles in Versus seen from the overview, together by each wall and in each corner of
-// a room larger than the picture: the picture stays inside the walls (no pixel of the clear
-// colour) and both vehicles stay inside it, clear of its edges.
+// a room larger than the picture, where the picture over their midpoint would reach past the
+// walls: the eye moves off the midpoint away from those walls, the picture stays inside them
+// (no pixel of the clear colour) and both vehicles stay inside it, clear of its edges.
 class OverviewPicture : public RoomCameraPicture {
 protected:
     // Where `vehicle`'s position lands in the picture, from -1 to 1 across and up.
@@ -709,20 +714,23 @@ TEST_P(OverviewPicture, TwoVehiclesByTheWallsStayInThePictureInsideTheRoom) {
     Vehicle* second = application.GetPlayer(1);
     ASSERT_NE(second, nullptr);
     const float w = RoomWidth(), d = RoomDepth();
-    // 30 apart along each wall, 6 from it (the eye 75 up, well over the walls' top); 24 and 10
-    // apart in each corner.
-    constexpr float kIn = 6, kApart = 30;
+    // 30 apart along each wall, 6 from it (the eye 75 up, well over the walls' top): the picture
+    // would reach past that wall, and the eye moves away from it. In each corner, one in it and
+    // the other 70 along a wall and 10 off it (the eye 135 up): the picture would reach past
+    // both walls, and the eye moves away from each.
+    constexpr float kIn = 6, kApart = 30, kAlong = 70, kOff = 10;
     const struct {
         const char* name;
         float x1, z1, x2, z2;
-    } pairs[] = {{"wallX0", kIn, 0.3f * d, kIn, 0.3f * d + kApart},
-                 {"wallX1", w - kIn, 0.3f * d, w - kIn, 0.3f * d + kApart},
-                 {"wallZ0", 0.3f * w, kIn, 0.3f * w + kApart, kIn},
-                 {"wallZ1", 0.3f * w, d - kIn, 0.3f * w + kApart, d - kIn},
-                 {"cornerX0Z0", kIn, kIn, kIn + 24, kIn + 10},
-                 {"cornerX1Z0", w - kIn, kIn, w - kIn - 24, kIn + 10},
-                 {"cornerX0Z1", kIn, d - kIn, kIn + 24, d - kIn - 10},
-                 {"cornerX1Z1", w - kIn, d - kIn, w - kIn - 24, d - kIn - 10}};
+        bool movesX, movesZ;
+    } pairs[] = {{"wallX0", kIn, 0.3f * d, kIn, 0.3f * d + kApart, true, false},
+                 {"wallX1", w - kIn, 0.3f * d, w - kIn, 0.3f * d + kApart, true, false},
+                 {"wallZ0", 0.3f * w, kIn, 0.3f * w + kApart, kIn, false, true},
+                 {"wallZ1", 0.3f * w, d - kIn, 0.3f * w + kApart, d - kIn, false, true},
+                 {"cornerX0Z0", kIn, kIn, kIn + kAlong, kIn + kOff, true, true},
+                 {"cornerX1Z0", w - kIn, kIn, w - kIn - kAlong, kIn + kOff, true, true},
+                 {"cornerX0Z1", kIn, d - kIn, kIn + kAlong, d - kIn - kOff, true, true},
+                 {"cornerX1Z1", w - kIn, d - kIn, w - kIn - kAlong, d - kIn - kOff, true, true}};
     application.SetCameraMode(OverviewCamera);
     for (const auto& pair : pairs) {
         PlaceAt({pair.name, pair.x1, pair.z1, 0}, 0);
@@ -735,6 +743,20 @@ TEST_P(OverviewPicture, TwoVehiclesByTheWallsStayInThePictureInsideTheRoom) {
         const std::string name = std::string("Overview_") + GetParam().name + "_" + pair.name;
         levelframe::DrawFrame({.onlyScreens = true});
         ExpectInsideTheRoom(name, name);
+        // The case is one for the rule: the eye is moved off the formulas' place, straight over
+        // the midpoint, away from each wall it is by.
+        float eye[3];
+        Eye(eye);
+        const float fromMiddle[2] = {eye[0] - (pair.x1 + pair.x2) / 2,
+                                     eye[2] - (pair.z1 + pair.z2) / 2};
+        const bool moves[2] = {pair.movesX, pair.movesZ};
+        const float wallSide[2] = {pair.x1 < w / 2 ? 1.0f : -1.0f, pair.z1 < d / 2 ? 1.0f : -1.0f};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!moves[axis]) continue;
+            EXPECT_GT(fromMiddle[axis] * wallSide[axis], kOverviewMoved)
+                << name << ": the eye " << fromMiddle[axis] << " from the midpoint on "
+                << (axis == 0 ? "x" : "z");
+        }
         for (const Vehicle* v : {playerOne, second}) {
             float at[2];
             InPicture(v, at);
