@@ -5,19 +5,20 @@
 // under the defeat orbit for a whole turn. The eye stays inside the walls, and no pixel of the
 // room's own picture, nor of the whole frame, is left at the clear colour. Then each vehicle
 // backed against each wall and into each corner at several headings, with and without another
-// vehicle parked behind it against the wall, seen from the chase, the front and the orbit
-// views: the eye stays clear of every vehicle's box, and the followed vehicle drawn alone from
-// that eye covers a clear share of the screen and well under a quarter of it. The pictures
-// are saved under <build>/tests/gl-pictures.
+// vehicle parked behind it against the wall, at the nearest place along the walls that the
+// game's collision allows, seen from the chase, the front and the orbit views: the eye stays
+// clear of every vehicle's box, and the part of the followed vehicle seen in the whole frame
+// covers a clear share of the screen without filling it; and backed so, facing the room (or
+// nose in, in the front view), an opponent straight out from it at 4 and 8 vehicle lengths is
+// seen too. The overview keeps two vehicles by the walls in its picture inside the room. The
+// pictures are saved under <build>/tests/gl-pictures.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -31,6 +32,7 @@
 #include "game/Application.h"
 #include "game/CameraControl.h"
 #include "game/WorldFrame.h"
+#include "physics/Physics.h"
 #include "platform/Services.h"
 #include "render/CameraRules.h"
 #include "render/GraphicsSystem.h"
@@ -42,6 +44,7 @@
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
 #include "world/EntityKind.h"
+#include "world/EntityKinds.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
 #include "world/World.h"
@@ -262,15 +265,31 @@ TEST_P(RoomCameraPicture, TheDefeatOrbitStaysInsideAtTheCornersAndTheWalls) {
     }
 }
 
-// The followed vehicle's share of the screen: a quarter would hide the room ahead, and less
-// than a fiftieth is no clear sight of it.
-constexpr double kMostOfTheScreenTheVehicleMayCover = 0.25;
+// The followed vehicle's share of the screen, counted where it is seen in the whole frame: less
+// than a fiftieth is no clear sight of it. The boom that stops in front of a wall brings the
+// vehicle nearer and larger: the most measured over these placements is 0.30 (the buggy nose to
+// a wall, the front eye come in over its nose), and an eye on top of a vehicle looking down
+// at it sees it over 0.43 to all of the screen (the lancer, the narrowest, least). So 0.4 holds
+// with a third to spare and still catches an eye on the vehicle; one inside it sees nothing of
+// it, which the lower bound catches.
+constexpr double kMostOfTheScreenTheVehicleMayCover = 0.4;
 constexpr double kLeastOfTheScreenTheVehicleCovers = 0.02;
+// An opponent ahead counts as seen from this share of the screen on: some 390 pixels of the
+// game's 1024 x 768 window, a patch 20 pixels across, which a player picks out as a vehicle.
+// The least measured at 8 lengths is near three times that (a tank's length in the Big Bathroom,
+// the Gremlin half over a rubber duck, as the game's collision lets it stand); an eye that
+// looks down on the floor before the vehicle shows none of it.
+constexpr double kLeastOfTheScreenTheOpponentCovers = 0.0005;
 // The eye keeps at least this far from every vehicle's box (the float sums may lose a hair).
 constexpr float kLeastClearance = camerarules::kProbeRadius - 1e-3f;
 // A backed vehicle's box stands this far from the walls.
 constexpr float kBackedGap = 0.05f;
 constexpr int kOrbitAngles = 8;
+// A placement that the game's collision refuses slides along the walls by steps of this length
+// until it is allowed; an opponent ahead moves along its line by the same steps, at most this
+// share of a vehicle's length either way, so that 4 and 8 lengths stay apart.
+constexpr float kSlideStep = 0.5f;
+constexpr float kOpponentShift = 0.5f;
 
 // The box of `model` placed by `m`, upright round it in the world: the least and the most x,
 // y and z.
@@ -302,12 +321,28 @@ float DistanceToBox(const WorldBox& box, const float p[3]) {
     return std::sqrt(sum);
 }
 
+// The first entity of the level that the game's collision pass finds `vehicle` touching where
+// it stands (the walls, a piece of furniture, another vehicle), leaving out `leftOut`; null
+// where it may stand.
+const GameEntity* TouchedBy(const Vehicle* vehicle, const GameEntity* leftOut) {
+    for (const GameEntity* other : world.updateList) {
+        if (other == vehicle || other == leftOut) continue;
+        int box = -1;
+        if (Physics::ClassifyHit(vehicle, other, box) != Physics::Hit::None) return other;
+    }
+    return nullptr;
+}
+
+// Which way a backed vehicle faces: out into the room, turned from that, or nose to the walls.
+enum class Facing { Out, Turned, In };
+
 // A vehicle backed against the walls: which walls it touches (-1 the low one, 1 the high one,
 // 0 none, on x and on z) and its forward direction as a turn about up.
 struct Backed {
     std::string name;
     int wallX, wallZ;
     float turn;
+    Facing facing;
 };
 
 // Against each wall: facing straight away from it, turned either way from that, and nose in.
@@ -322,36 +357,65 @@ std::vector<Backed> BackedPlacements() {
         // Facing away from the wall: forward (sin, cos) against the wall's side.
         const float away = std::atan2(static_cast<float>(-wall.x), static_cast<float>(-wall.z));
         const std::string name = wall.name;
-        placements.push_back({name + "_away", wall.x, wall.z, away});
-        placements.push_back({name + "_left", wall.x, wall.z, away + 0.7f});
-        placements.push_back({name + "_right", wall.x, wall.z, away - 0.7f});
-        placements.push_back({name + "_noseIn", wall.x, wall.z, away + kPi});
+        placements.push_back({name + "_away", wall.x, wall.z, away, Facing::Out});
+        placements.push_back({name + "_left", wall.x, wall.z, away + 0.7f, Facing::Turned});
+        placements.push_back({name + "_right", wall.x, wall.z, away - 0.7f, Facing::Turned});
+        placements.push_back({name + "_noseIn", wall.x, wall.z, away + kPi, Facing::In});
     }
     for (const int x : {-1, 1})
         for (const int z : {-1, 1}) {
             const std::string name =
                 std::string("corner") + (x < 0 ? "X0" : "X1") + (z < 0 ? "Z0" : "Z1");
             const float out = std::atan2(static_cast<float>(-x), static_cast<float>(-z));
-            placements.push_back({name + "_out", x, z, out});
-            placements.push_back({name + "_noseIn", x, z, out + kPi});
-            placements.push_back(
-                {name + "_awayFromX", x, z, std::atan2(static_cast<float>(-x), 0.0f)});
-            placements.push_back(
-                {name + "_awayFromZ", x, z, std::atan2(0.0f, static_cast<float>(-z))});
+            placements.push_back({name + "_out", x, z, out, Facing::Out});
+            placements.push_back({name + "_noseIn", x, z, out + kPi, Facing::In});
+            placements.push_back({name + "_awayFromX", x, z,
+                                  std::atan2(static_cast<float>(-x), 0.0f), Facing::Turned});
+            placements.push_back({name + "_awayFromZ", x, z,
+                                  std::atan2(0.0f, static_cast<float>(-z)), Facing::Turned});
         }
     return placements;
+}
+
+// Where a backed placement may slide to leave the furniture, nearest first, as offsets on x and
+// z: along the wall it backs against, either way, or out of a corner along either wall.
+std::vector<std::array<float, 2>> Slides(const Backed& backed, float reach) {
+    std::vector<std::array<float, 2>> slides = {{0, 0}};
+    for (float s = kSlideStep; s <= reach; s += kSlideStep) {
+        if (backed.wallX != 0 && backed.wallZ != 0) {
+            slides.push_back({-static_cast<float>(backed.wallX) * s, 0});
+            slides.push_back({0, -static_cast<float>(backed.wallZ) * s});
+        } else if (backed.wallX != 0) {
+            slides.push_back({0, s});
+            slides.push_back({0, -s});
+        } else {
+            slides.push_back({s, 0});
+            slides.push_back({-s, 0});
+        }
+    }
+    return slides;
 }
 
 class FollowedVehiclePicture : public RoomCameraPicture {
 protected:
     void SetUp() override {
         RoomCameraPicture::SetUp();
-        if (started) parked = application.GetEnemy(0);
+        if (!started) return;
+        parked = application.GetEnemy(0);
+        // The computer vehicles neither move nor fire, as vehicles without drivers: one would
+        // creep into a place found free, a shot at point-blank would wreck player one, and the
+        // glow of one round a vehicle would hide it from the depth comparison that tells what
+        // is seen.
+        for (GameEntity* e : world.updateList)
+            if (Vehicle* vehicle = AsVehicle(e); vehicle && vehicle != playerOne)
+                vehicle->SetController(nullptr);
     }
 
     // `vehicle` turned by `backed.turn`, its box kBackedGap from what it backs against: the
-    // walls, or `behind`'s box where that is given; in the middle of the room along the others.
-    void PlaceBacked(Vehicle* vehicle, const Backed& backed, const WorldBox* behind = nullptr) {
+    // walls, or `behind`'s box where that is given; in the middle of the room along the others;
+    // then moved by `slide`, and kept its radius inside the walls as the game keeps it.
+    void PlaceBacked(Vehicle* vehicle, const Backed& backed, const std::array<float, 2>& slide,
+                     const WorldBox* behind = nullptr) {
         MeshTree* model = vehicle->GetModel();
         float m[16];
         levelframe::UprightAt(0, model->matrix->m[13], 0, backed.turn, m);
@@ -368,20 +432,112 @@ protected:
                 m[12 + c] = high - kBackedGap - box.high[c];
             else
                 m[12 + c] = size[axis] / 2;
+            m[12 + c] += slide[axis];
         }
         model->SetMatrix(m);
+        Physics::KeepInsideRoom(vehicle);
     }
 
     // Player one backed as `backed` says, with the level's first computer vehicle parked
-    // between it and the walls when `withParked`.
-    void PlaceWithParked(const Backed& backed, bool withParked) {
+    // between it and the walls when `withParked`, both slid by `slide`.
+    void PlaceWithParked(const Backed& backed, bool withParked, const std::array<float, 2>& slide) {
         if (!withParked) {
-            PlaceBacked(playerOne, backed);
+            PlaceBacked(playerOne, backed, slide);
             return;
         }
-        PlaceBacked(parked, backed);
+        PlaceBacked(parked, backed, slide);
         const WorldBox behind = BoxOf(*parked->GetModel(), parked->GetModel()->matrix->m);
-        PlaceBacked(playerOne, backed, &behind);
+        PlaceBacked(playerOne, backed, slide, &behind);
+    }
+
+    // Places as PlaceWithParked does at the nearest slide along the walls where the game's
+    // collision lets player one (and the parked vehicle) stand: the shipped rooms stand
+    // furniture against the walls. Fails the test, naming what the unslid placement touched,
+    // where no slide is allowed; else writes the slide taken.
+    bool PlaceWhereTheGameAllows(const Backed& backed, bool withParked,
+                                 std::array<float, 2>& slide) {
+        std::string refused;
+        for (const std::array<float, 2>& s : Slides(backed, std::max(RoomWidth(), RoomDepth()))) {
+            PlaceWithParked(backed, withParked, s);
+            const GameEntity* touched = TouchedBy(playerOne, nullptr);
+            if (!touched && withParked) touched = TouchedBy(parked, nullptr);
+            if (!touched) {
+                slide = s;
+                return true;
+            }
+            if (refused.empty()) refused = touched->GetName();
+        }
+        ADD_FAILURE() << GetParam().name << " " << backed.name << (withParked ? " parked" : "")
+                      << ": nowhere along the walls the game lets the vehicle stand (" << refused
+                      << " stands there)";
+        return false;
+    }
+
+    // Player one's length along its forward.
+    float Length() const {
+        const MeshTree* own = playerOne->GetModel();
+        return own->boundsMax[2] - own->boundsMin[2];
+    }
+
+    // The opponent (the parked vehicle) upright and facing player one, straight out from the
+    // walls that `backed` stands against, its middle `lengths` of player one's lengths from
+    // player one's middle.
+    void PlaceOpponentOut(const Backed& backed, float lengths) {
+        const float* own = playerOne->GetModel()->matrix->m;
+        const float out =
+            std::atan2(static_cast<float>(-backed.wallX), static_cast<float>(-backed.wallZ));
+        const float at = lengths * Length();
+        MeshTree* model = parked->GetModel();
+        float m[16];
+        levelframe::UprightAt(own[12] + std::sin(out) * at, model->matrix->m[13],
+                              own[14] + std::cos(out) * at, out + kPi, m);
+        model->SetMatrix(m);
+    }
+
+    // Player one backed as `backed` says, alone, at the nearest slide along the walls where the
+    // game's collision lets it stand and lets the opponent stand out from it at each of
+    // `lengths` (or, where a piece stands there, at the nearest allowed spot on that line within
+    // kOpponentShift of a length). Writes the slide and the opponent's distances taken; fails
+    // the test, naming what stood in the way of the unslid placement, where there is none.
+    bool PlaceWithRoomAhead(const Backed& backed, const std::array<float, 2>& lengths,
+                            std::array<float, 2>& slide, std::array<float, 2>& at) {
+        std::string refused;
+        const auto note = [&refused](const GameEntity* touched) {
+            if (refused.empty()) refused = touched->GetName();
+        };
+        const float step = kSlideStep / Length();
+        for (const std::array<float, 2>& s : Slides(backed, std::max(RoomWidth(), RoomDepth()))) {
+            PlaceWithParked(backed, false, s);
+            // The opponent comes out of the way next.
+            if (const GameEntity* touched = TouchedBy(playerOne, parked)) {
+                note(touched);
+                continue;
+            }
+            bool roomForBoth = true;
+            for (std::size_t i = 0; i < lengths.size() && roomForBoth; ++i) {
+                at[i] = -1;
+                for (float shift = 0; shift <= kOpponentShift && at[i] < 0; shift += step)
+                    for (const float tried : {lengths[i] + shift, lengths[i] - shift}) {
+                        PlaceOpponentOut(backed, tried);
+                        const GameEntity* touched = TouchedBy(parked, nullptr);
+                        if (!touched) {
+                            at[i] = tried;
+                            break;
+                        }
+                        note(touched);
+                    }
+                roomForBoth = at[i] >= 0;
+            }
+            if (roomForBoth) {
+                slide = s;
+                return true;
+            }
+        }
+        ADD_FAILURE() << GetParam().name << " " << backed.name
+                      << ": nowhere along the walls the game lets the vehicle stand with the "
+                         "opponent out from it ("
+                      << refused << " stands there)";
+        return false;
     }
 
     // Every vehicle of the level, wrecks and batteries too: the eye stands clear of each box.
@@ -398,13 +554,10 @@ protected:
         }
     }
 
-    Vehicle* parked = nullptr;
-
-    // The room and the camera for this frame, the room alone expected to cover the screen;
-    // then player one's model alone from the same eye, expected to cover well under a quarter
-    // of it, with the eye clear of its box.
-    void ExpectTheRoomAheadSeenFromOutside(const std::string& where, const std::string& saveAs) {
-        SCOPED_TRACE(where);
+    // The room alone is expected to cover the screen, the eye to stand clear of every vehicle
+    // and player one to be seen over a clear share of the whole frame, but not fill it; a frame
+    // where it is not is saved as `where`.
+    void ExpectTheFollowedVehicleSeen(const std::string& where) {
         levelframe::DrawFrame({.onlyScreens = true});
         const std::vector<unsigned char> room = gl().ReadPixels();
         int uncovered = 0;
@@ -414,33 +567,40 @@ protected:
         ExpectTheEyeClearOfEveryVehicle();
 
         const double share = gltest::SeenShareOf(playerOne->GetModel());
-        if (std::getenv("SHARES")) std::printf("SHARE %s %.4f\n", where.c_str(), share);
         EXPECT_LT(share, kMostOfTheScreenTheVehicleMayCover) << "of the screen is the vehicle";
         EXPECT_GE(share, kLeastOfTheScreenTheVehicleCovers) << "of the screen is the vehicle";
-        if (!saveAs.empty()) ExpectInsideTheRoom(where, saveAs);
+        if (share >= kMostOfTheScreenTheVehicleMayCover ||
+            share < kLeastOfTheScreenTheVehicleCovers)
+            ExpectInsideTheRoom(where, where);
     }
-};
 
-TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheVehicleIsSeenFromOutside) {
-    ASSERT_TRUE(started) << GetParam().level << " does not start";
-    ASSERT_NE(playerOne, nullptr);
-    ASSERT_NE(parked, nullptr) << GetParam().level << " has no computer vehicle";
-    for (const bool withParked : {false, true})
+    std::string Slid(const std::array<float, 2>& slide) const {
+        if (slide[0] == 0 && slide[1] == 0) return "";
+        return " slid by (" + std::to_string(slide[0]) + ", " + std::to_string(slide[1]) +
+               ") to leave the furniture";
+    }
+
+    // Player one backed at every placement, alone or against the parked vehicle, seen from the
+    // chase and the front views and orbited a whole turn as a wreck.
+    void ExpectSeenAtEveryPlacement(bool withParked) {
         for (const Backed& backed : BackedPlacements()) {
             // Whole again after the last placement's orbit, and drawn in its colours.
             playerOne->SetHitPoints(1);
             playerOne->GetModel()->drawBlack = false;
-            PlaceWithParked(backed, withParked);
+            std::array<float, 2> slide{};
+            if (!PlaceWhereTheGameAllows(backed, withParked, slide)) continue;
             const std::string placement =
                 GetParam().name + std::string("_") + backed.name + (withParked ? "_parked" : "");
             // Only the corners' pictures are saved: the walls' look alike.
-            const bool saved = backed.name.rfind("corner", 0) == 0 || std::getenv("SHARES");
+            const bool saved = backed.name.rfind("corner", 0) == 0;
             for (const auto& view : kChaseAndFront) {
                 application.SetCameraMode(view.mode);
                 // The light stands under the view of the frame before.
                 levelframe::DrawFrame({.onlyScreens = true});
                 const std::string name = "Followed_" + placement + "_" + view.name;
-                ExpectTheRoomAheadSeenFromOutside(name, saved ? name : "");
+                SCOPED_TRACE(name + Slid(slide));
+                ExpectTheFollowedVehicleSeen(name);
+                if (saved) ExpectInsideTheRoom(name, name);
             }
             // The chase view starts the orbit again; then the wreck is orbited a whole turn.
             application.SetCameraMode(ChaseCamera);
@@ -449,9 +609,60 @@ TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheVehicleIsSeenFromOuts
             for (int step = 0; step < kOrbitAngles; ++step) {
                 TurnOrbitBy(step == 0 ? 0.0f : 2 * kPi / kOrbitAngles);
                 const std::string name = "Followed_" + placement + "_orbit" + std::to_string(step);
-                ExpectTheRoomAheadSeenFromOutside(name, saved && step % 4 == 0 ? name : "");
+                SCOPED_TRACE(name + Slid(slide));
+                ExpectTheFollowedVehicleSeen(name);
+                if (saved && step % 4 == 0) ExpectInsideTheRoom(name, name);
             }
         }
+    }
+
+    Vehicle* parked = nullptr;
+};
+
+TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheVehicleIsSeenFromOutside) {
+    ASSERT_TRUE(started) << GetParam().level << " does not start";
+    ASSERT_NE(playerOne, nullptr);
+    ASSERT_NE(parked, nullptr) << GetParam().level << " has no computer vehicle";
+    ExpectSeenAtEveryPlacement(false);
+}
+
+TEST_P(FollowedVehiclePicture, BackedAgainstAParkedVehicleTheVehicleIsSeenFromOutside) {
+    ASSERT_TRUE(started) << GetParam().level << " does not start";
+    ASSERT_NE(playerOne, nullptr);
+    ASSERT_NE(parked, nullptr) << GetParam().level << " has no computer vehicle";
+    ExpectSeenAtEveryPlacement(true);
+}
+
+// Backing up to a wall to fight: backed against each wall and into each corner facing the room,
+// an opponent straight ahead at 4 and at 8 of the followed vehicle's lengths is seen in the
+// chase view together with the followed vehicle; nose to the walls, the opponent behind it is
+// seen so in the front view, which looks back. The corners' pictures are saved.
+TEST_P(FollowedVehiclePicture, BackedIntoWallsAndCornersTheOpponentAheadIsSeen) {
+    ASSERT_TRUE(started) << GetParam().level << " does not start";
+    ASSERT_NE(playerOne, nullptr);
+    ASSERT_NE(parked, nullptr) << GetParam().level << " has no computer vehicle";
+    const std::array<float, 2> lengths = {4, 8};
+    for (const Backed& backed : BackedPlacements()) {
+        if (backed.facing == Facing::Turned) continue;
+        const bool chase = backed.facing == Facing::Out;
+        std::array<float, 2> slide{}, at{};
+        if (!PlaceWithRoomAhead(backed, lengths, slide, at)) continue;
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            PlaceOpponentOut(backed, at[i]);
+            const std::string name = "Ahead_" + std::string(GetParam().name) + "_" + backed.name +
+                                     "_" + std::to_string(static_cast<int>(lengths[i])) +
+                                     "lengths_" + (chase ? "chase" : "front");
+            SCOPED_TRACE(name + Slid(slide) + ", the opponent " + std::to_string(at[i]) +
+                         " lengths out");
+            application.SetCameraMode(chase ? ChaseCamera : FrontCamera);
+            // The light stands under the view of the frame before.
+            levelframe::DrawFrame({.onlyScreens = true});
+            ExpectTheFollowedVehicleSeen(name);
+            EXPECT_GE(gltest::SeenShareOf(parked->GetModel()), kLeastOfTheScreenTheOpponentCovers)
+                << "of the screen is the opponent";
+            if (backed.name.rfind("corner", 0) == 0) ExpectInsideTheRoom(name, name);
+        }
+    }
 }
 
 // Each vehicle in the Big Bathroom's Battle (its computer vehicle parked behind) and in an
@@ -470,9 +681,14 @@ const RoomCase kVehiclesInRooms[] = {
 INSTANTIATE_TEST_SUITE_P(Vehicles, FollowedVehiclePicture, ::testing::ValuesIn(kVehiclesInRooms),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An overview eye this far or further off the midpoint of the two vehicles was moved there by the
+// rule that keeps its picture inside the walls (float sums differ by far less).
+constexpr float kOverviewMoved = 0.5f;
+
 // Two vehicles in Versus seen from the overview, together by each wall and in each corner of
-// a room larger than the picture: the picture stays inside the walls (no pixel of the clear
-// colour) and both vehicles stay inside it, clear of its edges.
+// a room larger than the picture, where the picture over their midpoint would reach past the
+// walls: the eye moves off the midpoint away from those walls, the picture stays inside them
+// (no pixel of the clear colour) and both vehicles stay inside it, clear of its edges.
 class OverviewPicture : public RoomCameraPicture {
 protected:
     // Where `vehicle`'s position lands in the picture, from -1 to 1 across and up.
@@ -498,20 +714,23 @@ TEST_P(OverviewPicture, TwoVehiclesByTheWallsStayInThePictureInsideTheRoom) {
     Vehicle* second = application.GetPlayer(1);
     ASSERT_NE(second, nullptr);
     const float w = RoomWidth(), d = RoomDepth();
-    // 30 apart along each wall, 6 from it (the eye 75 up, well over the walls' top); 24 and 10
-    // apart in each corner.
-    constexpr float kIn = 6, kApart = 30;
+    // 30 apart along each wall, 6 from it (the eye 75 up, well over the walls' top): the picture
+    // would reach past that wall, and the eye moves away from it. In each corner, one in it and
+    // the other 70 along a wall and 10 off it (the eye 135 up): the picture would reach past
+    // both walls, and the eye moves away from each.
+    constexpr float kIn = 6, kApart = 30, kAlong = 70, kOff = 10;
     const struct {
         const char* name;
         float x1, z1, x2, z2;
-    } pairs[] = {{"wallX0", kIn, 0.3f * d, kIn, 0.3f * d + kApart},
-                 {"wallX1", w - kIn, 0.3f * d, w - kIn, 0.3f * d + kApart},
-                 {"wallZ0", 0.3f * w, kIn, 0.3f * w + kApart, kIn},
-                 {"wallZ1", 0.3f * w, d - kIn, 0.3f * w + kApart, d - kIn},
-                 {"cornerX0Z0", kIn, kIn, kIn + 24, kIn + 10},
-                 {"cornerX1Z0", w - kIn, kIn, w - kIn - 24, kIn + 10},
-                 {"cornerX0Z1", kIn, d - kIn, kIn + 24, d - kIn - 10},
-                 {"cornerX1Z1", w - kIn, d - kIn, w - kIn - 24, d - kIn - 10}};
+        bool movesX, movesZ;
+    } pairs[] = {{"wallX0", kIn, 0.3f * d, kIn, 0.3f * d + kApart, true, false},
+                 {"wallX1", w - kIn, 0.3f * d, w - kIn, 0.3f * d + kApart, true, false},
+                 {"wallZ0", 0.3f * w, kIn, 0.3f * w + kApart, kIn, false, true},
+                 {"wallZ1", 0.3f * w, d - kIn, 0.3f * w + kApart, d - kIn, false, true},
+                 {"cornerX0Z0", kIn, kIn, kIn + kAlong, kIn + kOff, true, true},
+                 {"cornerX1Z0", w - kIn, kIn, w - kIn - kAlong, kIn + kOff, true, true},
+                 {"cornerX0Z1", kIn, d - kIn, kIn + kAlong, d - kIn - kOff, true, true},
+                 {"cornerX1Z1", w - kIn, d - kIn, w - kIn - kAlong, d - kIn - kOff, true, true}};
     application.SetCameraMode(OverviewCamera);
     for (const auto& pair : pairs) {
         PlaceAt({pair.name, pair.x1, pair.z1, 0}, 0);
@@ -524,6 +743,20 @@ TEST_P(OverviewPicture, TwoVehiclesByTheWallsStayInThePictureInsideTheRoom) {
         const std::string name = std::string("Overview_") + GetParam().name + "_" + pair.name;
         levelframe::DrawFrame({.onlyScreens = true});
         ExpectInsideTheRoom(name, name);
+        // The case is one for the rule: the eye is moved off the formulas' place, straight over
+        // the midpoint, away from each wall it is by.
+        float eye[3];
+        Eye(eye);
+        const float fromMiddle[2] = {eye[0] - (pair.x1 + pair.x2) / 2,
+                                     eye[2] - (pair.z1 + pair.z2) / 2};
+        const bool moves[2] = {pair.movesX, pair.movesZ};
+        const float wallSide[2] = {pair.x1 < w / 2 ? 1.0f : -1.0f, pair.z1 < d / 2 ? 1.0f : -1.0f};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!moves[axis]) continue;
+            EXPECT_GT(fromMiddle[axis] * wallSide[axis], kOverviewMoved)
+                << name << ": the eye " << fromMiddle[axis] << " from the midpoint on "
+                << (axis == 0 ? "x" : "z");
+        }
         for (const Vehicle* v : {playerOne, second}) {
             float at[2];
             InPicture(v, at);
