@@ -96,16 +96,32 @@ void Camera::KeepEyeClear(CameraMode view, const float* entityMatrix, float fram
     if (sameShot) kept = std::min(clear, boomLength + camerarules::kBoomGrowth * frameTime);
     boomLength = kept;
     boomView = view;
+    const float lastRise = orbitRise;
+    orbitRise = 0.0f;
     std::copy(pivot, pivot + 3, boomPivot);
     // The whole boom: the formulas' eye to the bit.
     if (!(kept < length) || !std::isfinite(kept)) return;
     const float planned[3] = {eye[0], eye[1], eye[2]};
     const float share = kept / length;
     for (int i = 0; i < 3; ++i) eye[i] = pivot[i] + boom[i] * share;
+    // The orbit has no room ahead to keep in view: a boom cut short beside the wreck rises
+    // over it instead, as far as what stands overhead allows, so that the wreck is seen whole.
+    // It rises no faster than a boom grows back.
+    float rise = 0.0f;
+    if (view == DefeatCamera && kept < camerarules::kOrbitLeastBoom) {
+        const float wanted = camerarules::kOrbitLeastBoom - kept;
+        const float top[3] = {eye[0], eye[1] + wanted, eye[2]};
+        rise = wanted * ClearReach(eye, top, hasFollowedBox ? &followed : nullptr);
+        if (sameShot) rise = std::min(rise, lastRise + camerarules::kBoomGrowth * frameTime);
+        eye[1] += rise;
+    }
+    orbitRise = rise;
     // Straight under the pivot: the vehicle's middle, or its position without a box.
     float middle[3] = {pivot[0], position[1], pivot[2]};
     if (hasFollowedBox) middle[1] = (followed.low[1] + followed.high[1]) / 2.0f;
-    camerarules::LookDownAsTheBoomShortens(middle, planned, eye, frame + 8);
+    const float steepest =
+        view == DefeatCamera ? camerarules::kSteepestOrbitLook : camerarules::kSteepestLook;
+    camerarules::LookDownAsTheBoomShortens(middle, planned, eye, steepest, frame + 8);
 }
 
 void Camera::PerspectiveMatrix(float fovyDegrees, float aspect, float zNear, float zFar,

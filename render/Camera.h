@@ -108,6 +108,8 @@ private:
     float boomLength = 0.0f;
     CameraMode boomView = NoView;
     float boomPivot[3] = {};
+    // How far the orbit's eye last rose over its shortened boom.
+    float orbitRise = 0.0f;
     // One scratch frame per builder, kept as the last one built.
     float chaseFrame[16];
     float topDownFrame[16];

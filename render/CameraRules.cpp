@@ -98,7 +98,7 @@ float ReachPastBox(const WorldBox& box, float radius, const float from[3], const
 }
 
 void LookDownAsTheBoomShortens(const float target[3], const float planned[3], const float moved[3],
-                               float forward[3]) {
+                               float steepest, float forward[3]) {
     if (planned[0] == moved[0] && planned[1] == moved[1] && planned[2] == moved[2]) return;
     const auto pitchOf = [](float x, float y, float z) { return std::atan2(y, std::hypot(x, z)); };
     const float before =
@@ -106,7 +106,7 @@ void LookDownAsTheBoomShortens(const float target[3], const float planned[3], co
     const float after = pitchOf(target[0] - moved[0], target[1] - moved[1], target[2] - moved[2]);
     const float flat = std::hypot(forward[0], forward[2]);
     const float pitch = pitchOf(forward[0], forward[1], forward[2]);
-    const float lowered = std::max(pitch + std::min(after - before, 0.0f), -kSteepestLook);
+    const float lowered = std::max(pitch + std::min(after - before, 0.0f), -steepest);
     if (!(lowered < pitch) || !(flat > 0.0f) || !std::isfinite(lowered)) return;
     const float length = std::hypot(flat, forward[1]);
     forward[0] *= length * std::cos(lowered) / flat;

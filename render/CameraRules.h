@@ -53,6 +53,12 @@ constexpr float kBoomGrowth = 24.0f;
 // then stands a little over the horizon, so the room ahead stays in view however near the eye
 // comes over the vehicle.
 constexpr float kSteepestLook = 0.37f;
+// The defeat orbit shows the wreck, not the room ahead: its line of sight may look down as far
+// as keeps the wreck in the picture when a wall or a piece brings the eye in over it.
+constexpr float kSteepestOrbitLook = 1.2f;
+// How far from the pivot the orbit's eye stays: where a wall or a piece cuts its boom shorter,
+// the eye rises over the wreck by what the boom lost, as far as what stands overhead allows.
+constexpr float kOrbitLeastBoom = 7.0f;
 
 // How near the overview lets a vehicle come to the picture's edge when it moves the picture
 // inside the walls: a vehicle's length and a little more.
@@ -79,10 +85,10 @@ float ReachPastBox(const WorldBox& box, float radius, const float from[3], const
 // The line of sight `forward`, chosen for an eye at `planned` looking past `target`, pitched
 // down by as much as bringing the eye in to `moved` lowered the direction to the target, so
 // that the vehicle stays in the picture as the eye comes near, but never steeper than
-// kSteepestLook (nor lifted by the move). Its heading is kept. Unmoved, the line is left
+// `steepest` radians (nor lifted by the move). Its heading is kept. Unmoved, the line is left
 // exactly as it is.
 void LookDownAsTheBoomShortens(const float target[3], const float planned[3], const float moved[3],
-                               float forward[3]);
+                               float steepest, float forward[3]);
 
 // The overview's eye, straight over the midpoint of `first` and `second` and showing a picture
 // of `aspect` (width over height) with a field of view of `fovyDegrees`, moves along the floor

@@ -172,7 +172,8 @@ TEST_P(LookTest, AShortenedBoomLooksDownAsFarAsTheHorizonAllows) {
     const float middle[3] = {20, 1.51f, 16};
     const float moved[3] = {c.moved.x, c.moved.y, c.moved.z};
     float forward[3] = {0, -0.2f, 1};
-    camerarules::LookDownAsTheBoomShortens(middle, kPlanned, moved, forward);
+    camerarules::LookDownAsTheBoomShortens(middle, kPlanned, moved, camerarules::kSteepestLook,
+                                           forward);
     EXPECT_NEAR(std::atan2(forward[1], std::hypot(forward[0], forward[2])), c.pitch, 1e-4);
     EXPECT_EQ(forward[0], 0.0f) << "the heading is kept";
     EXPECT_NEAR(Length(forward[0], forward[1], forward[2]), std::sqrt(1.04f), 1e-5);
@@ -192,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LookTest, AnUnmovedEyeKeepsItsLineOfSightToTheBit) {
     const float middle[3] = {20, 1.51f, 16};
     float forward[3] = {0.1f, -0.2f, 1};
-    camerarules::LookDownAsTheBoomShortens(middle, kPlanned, kPlanned, forward);
+    camerarules::LookDownAsTheBoomShortens(middle, kPlanned, kPlanned, camerarules::kSteepestLook,
+                                           forward);
     EXPECT_EQ(forward[0], 0.1f);
     EXPECT_EQ(forward[1], -0.2f);
     EXPECT_EQ(forward[2], 1.0f);

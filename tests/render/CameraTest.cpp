@@ -231,6 +231,17 @@ TEST(CameraTest, AwayFromTheWallsTheChaseViewIsExactlyTheFormulas) {
     EXPECT_EQ(centre[1], 5.3f);
 }
 
+float Distance(Point a, Point b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                     (a.z - b.z) * (a.z - b.z));
+}
+float Angle(Point a, Point b) {
+    const float dot = a.x * b.x + a.y * b.y + a.z * b.z;
+    const float lengths =
+        std::sqrt((a.x * a.x + a.y * a.y + a.z * a.z) * (b.x * b.x + b.y * b.y + b.z * b.z));
+    return std::acos(std::clamp(dot / lengths, -1.0f, 1.0f));
+}
+
 // The pivot over the tank at `vehicle`'s place: over the middle of its box, kPivotOverTop over
 // its top.
 Point PivotOverTank(const float vehicle[16]) {
@@ -296,8 +307,9 @@ TEST(CameraTest, AVehicleOrAPieceInTheBoomsWayStopsIt) {
 struct KeptCase {
     const char* name;
     CameraMode follow;
-    float c;       // the tilt, or the orbit's angle
-    float facing;  // the vehicle's forward z
+    float c;         // the tilt, or the orbit's angle
+    float facing;    // the vehicle's forward z
+    float steepest;  // the steepest the view may look down
 };
 void PrintTo(const KeptCase& c, std::ostream* out) {
     *out << c.name;
@@ -330,35 +342,30 @@ TEST_P(CameraKeptTest, TheViewsEyeComesInOnItsBoomOnlyOnceARoomIsSet) {
     const Point pivot = PivotOverTank(vehicle);
     const float share = (kept.z - pivot.z) / (free.z - pivot.z);
     EXPECT_NEAR(kept.x, pivot.x + (free.x - pivot.x) * share, 1e-3) << "on the boom";
-    EXPECT_NEAR(kept.y, pivot.y + (free.y - pivot.y) * share, 1e-3) << "on the boom";
+    // The orbit's eye rises over a boom shorter than kOrbitLeastBoom, straight up.
+    if (c.follow == DefeatCamera && Distance(kept, pivot) < camerarules::kOrbitLeastBoom - 1e-3f)
+        EXPECT_GT(kept.y, pivot.y + (free.y - pivot.y) * share) << "risen over the wreck";
+    else
+        EXPECT_NEAR(kept.y, pivot.y + (free.y - pivot.y) * share, 1e-3) << "on the boom";
     const Point forward = ForwardOfView(camera.GetView());
     const auto heading = [](Point v) { return std::atan2(v.x, v.z); };
     const auto pitch = [](Point v) { return std::atan2(v.y, std::hypot(v.x, v.z)); };
     EXPECT_NEAR(heading(forward), heading(freeForward), 1e-4);
     EXPECT_LE(pitch(forward), pitch(freeForward) + 1e-5);
-    EXPECT_GE(pitch(forward), -camerarules::kSteepestLook - 1e-5);
+    EXPECT_GE(pitch(forward), -c.steepest - 1e-5);
 
     camera.ClearRoom();
     camera.Follow(c.follow, vehicle, 10, 5.5f, c.c);
     ExpectNear(EyeOfView(camera.GetView()), free, "without the room");
 }
 
-INSTANTIATE_TEST_SUITE_P(Camera, CameraKeptTest,
-                         ::testing::Values(KeptCase{"Chase", ChaseCamera, 0.2f, -1},
-                                           KeptCase{"Front", FrontCamera, 0.2f, 1},
-                                           KeptCase{"Orbit", DefeatCamera, 3.14159265f, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-float Distance(Point a, Point b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
-}
-float Angle(Point a, Point b) {
-    const float dot = a.x * b.x + a.y * b.y + a.z * b.z;
-    const float lengths =
-        std::sqrt((a.x * a.x + a.y * a.y + a.z * a.z) * (b.x * b.x + b.y * b.y + b.z * b.z));
-    return std::acos(std::clamp(dot / lengths, -1.0f, 1.0f));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Camera, CameraKeptTest,
+    ::testing::Values(KeptCase{"Chase", ChaseCamera, 0.2f, -1, camerarules::kSteepestLook},
+                      KeptCase{"Front", FrontCamera, 0.2f, 1, camerarules::kSteepestLook},
+                      KeptCase{"Orbit", DefeatCamera, 3.14159265f, 1,
+                               camerarules::kSteepestOrbitLook}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A tank driven in small steps of a sixtieth of a second through the game's views with the
 // room and a wardrobe by the wall set: backwards from the middle onto another tank parked against
@@ -448,7 +455,10 @@ TEST(CameraTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
                     0.0f, Distance(eye, lastEye) * Distance(eye, lastEye) - alongMove * alongMove));
                 const float formulasMove =
                     std::max(Distance(pivot, lastPivot), Distance(planned, lastPlanned));
-                worstAcross = std::max(worstAcross, across - formulasMove);
+                // The orbit's eye also rises over a short boom, as fast as a boom grows back.
+                const float rising =
+                    view.mode == DefeatCamera ? camerarules::kBoomGrowth * kFrame : 0;
+                worstAcross = std::max(worstAcross, across - formulasMove - rising);
                 worstGrowth = std::max(worstGrowth, boom - lastBoom);
                 const float vehicleTurn = std::fabs(drive[i].turn - drive[i - 1].turn);
                 const Point middle = {vehicle[12], kTankBox.max[1] / 2, vehicle[14]};
