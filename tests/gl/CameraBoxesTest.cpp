@@ -30,27 +30,17 @@ constexpr int kOthersInAssault2 = 5;
 constexpr int kFramesPlayed = 300;
 constexpr std::uint32_t kFrameMs = 16;
 
-class CameraBoxes : public gltest::ShippedContentGlTest {
+class CameraBoxes : public gltest::StillClockGlTest {
 protected:
     void SetUp() override {
-        gltest::ShippedContentGlTest::SetUp();
+        gltest::StillClockGlTest::SetUp();
         if (IsSkipped()) return;
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        services.clock = &clock;
-        platform::Install(services);
-        frameTimer.Init(false);
-        frameTimer.Update();
-        inputState = InputState();
         started = levelframe::StartLevel("Assault2.txt", Assault, 0);
     }
 
     void TearDown() override {
         if (started) levelframe::EndLevel();
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        platform::Install(services);
-        gltest::ShippedContentGlTest::TearDown();
+        gltest::StillClockGlTest::TearDown();
     }
 
     // The vehicles of the level other than player one's: computer vehicles, wrecks, batteries.
@@ -62,7 +52,6 @@ protected:
         return count;
     }
 
-    gltest::StepClock clock;
     bool started = false;
 };
 

@@ -40,6 +40,7 @@
 #include "tests/gl/PieceBlocks.h"
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
+#include "tests/gl/UprightBoxes.h"
 #include "world/EntityKind.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
@@ -73,35 +74,9 @@ constexpr float kNearPlaneReach = 0.12f;
 // The least share of the screen where the own vehicle is what the player sees.
 constexpr double kLeastSeenShare = 0.02;
 
-// An upright box in the world: the least and the most x, y and z.
-struct Solid {
-    float low[3], high[3];
-};
-
-// The upright box round the box `min`..`max` placed by the column-major `m`.
-Solid UprightBox(const float min[3], const float max[3], const float* m) {
-    Solid box{};
-    for (int corner = 0; corner < 8; ++corner) {
-        const float local[3] = {(corner & 1) ? max[0] : min[0], (corner & 2) ? max[1] : min[1],
-                                (corner & 4) ? max[2] : min[2]};
-        for (int row = 0; row < 3; ++row) {
-            const float v =
-                m[row] * local[0] + m[4 + row] * local[1] + m[8 + row] * local[2] + m[12 + row];
-            box.low[row] = corner == 0 ? v : std::min(box.low[row], v);
-            box.high[row] = corner == 0 ? v : std::max(box.high[row], v);
-        }
-    }
-    return box;
-}
-
-float DistanceToBox(const Solid& box, const float p[3]) {
-    float sum = 0.0f;
-    for (int c = 0; c < 3; ++c) {
-        const float out = std::max({box.low[c] - p[c], 0.0f, p[c] - box.high[c]});
-        sum += out * out;
-    }
-    return std::sqrt(sum);
-}
+// An upright box in the world.
+using Solid = gltest::UprightBox;
+using gltest::DistanceToBox;
 
 bool OverlapOnTheFloor(const Solid& a, const Solid& b) {
     return a.low[0] < b.high[0] && b.low[0] < a.high[0] && a.low[2] < b.high[2] &&
@@ -129,7 +104,7 @@ std::vector<Piece> PiecesOfTheRoom() {
         const auto add = [&](float xMin, float xMax, float zMin, float zMax) {
             const float min[3] = {xMin, model->boundsMin[1], zMin};
             const float max[3] = {xMax, model->boundsMax[1], zMax};
-            piece.parts.push_back(UprightBox(min, max, model->matrix->m));
+            piece.parts.push_back(gltest::BoxAround(min, max, model->matrix->m));
         };
         if (model->boxes.empty())
             add(model->boundsMin[0], model->boundsMax[0], model->boundsMin[2], model->boundsMax[2]);
@@ -226,20 +201,12 @@ const std::vector<std::pair<int, int>>& SearchOffsets() {
     return offsets;
 }
 
-class FurnitureCameraPicture : public gltest::ShippedContentGlTest,
+class FurnitureCameraPicture : public gltest::StillClockGlTest,
                                public ::testing::WithParamInterface<RoomCase> {
 protected:
     void SetUp() override {
-        gltest::ShippedContentGlTest::SetUp();
+        gltest::StillClockGlTest::SetUp();
         if (IsSkipped()) return;
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        services.clock = &clock;
-        platform::Install(services);
-        // The frames are still unless the test moves the clock, and no key is held.
-        frameTimer.Init(false);
-        frameTimer.Update();
-        inputState = InputState();
         // Battle in every room: the furniture is the level file's whatever the mode, and the
         // defeat orbit turns in Battle (in Versus it stands still).
         started = levelframe::StartLevel(std::string(GetParam().level) + ".txt", Battle,
@@ -255,10 +222,7 @@ protected:
 
     void TearDown() override {
         if (started) levelframe::EndLevel();
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        platform::Install(services);
-        gltest::ShippedContentGlTest::TearDown();
+        gltest::StillClockGlTest::TearDown();
     }
 
     static float RoomSize(int axis) {
@@ -279,7 +243,7 @@ protected:
 
     Solid OwnBox() const {
         const MeshTree* model = own->GetModel();
-        return UprightBox(model->boundsMin, model->boundsMax, model->matrix->m);
+        return gltest::BoxAround(model->boundsMin, model->boundsMax, model->matrix->m);
     }
 
     // Whether the game lets the own vehicle stand where it is: inside the walls by its
@@ -447,7 +411,7 @@ protected:
             if (e->GetKind() != EntityKind::Vehicle || !e->GetModel()->matrix) continue;
             const MeshTree* model = e->GetModel();
             const float d = DistanceToBox(
-                UprightBox(model->boundsMin, model->boundsMax, model->matrix->m), view.eye);
+                gltest::BoxAround(model->boundsMin, model->boundsMax, model->matrix->m), view.eye);
             EXPECT_GE(d, camerarules::kProbeRadius - kSlack)
                 << at << " from " << e->GetName() << (e == own ? " (followed)" : "");
         }
@@ -490,7 +454,6 @@ protected:
             gltest::WritePng((folder / ("Furniture_" + name + ".png")).string(), kW, kH, picture));
     }
 
-    gltest::StepClock clock;
     bool started = false;
     Vehicle* own = nullptr;
     std::vector<Piece> pieces;

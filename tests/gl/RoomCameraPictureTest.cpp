@@ -43,6 +43,7 @@
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
+#include "tests/gl/UprightBoxes.h"
 #include "world/EntityKind.h"
 #include "world/EntityKinds.h"
 #include "world/GameEntity.h"
@@ -67,8 +68,6 @@ constexpr float kFromTheWall = 3.0f;
 constexpr float kOffTheWall = 25.0f * kPi / 180.0f;
 // And this share of the way along it, clear of the shipped rooms' furniture by the walls' middles.
 constexpr float kAlongTheWall = 0.3f;
-
-using gltest::StepClock;
 
 // The views that follow a vehicle from beside it, and the names their pictures carry.
 const struct {
@@ -122,21 +121,13 @@ std::vector<Spot> SpotsOf(float w, float d, int gridX, int gridZ) {
     return spots;
 }
 
-class RoomCameraPicture : public gltest::ShippedContentGlTest,
+class RoomCameraPicture : public gltest::StillClockGlTest,
                           public ::testing::WithParamInterface<RoomCase> {
 protected:
     void SetUp() override {
         // The level, its models and their textures are read relative to the build tree.
-        gltest::ShippedContentGlTest::SetUp();
+        gltest::StillClockGlTest::SetUp();
         if (IsSkipped()) return;
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        services.clock = &clock;
-        platform::Install(services);
-        // The frames are still unless the test moves the clock, and no key is held.
-        frameTimer.Init(false);
-        frameTimer.Update();
-        inputState = InputState();
         const RoomCase& c = GetParam();
         started = levelframe::StartLevel(c.level, c.gameMode, c.playerChoice);
         if (started) playerOne = application.GetPlayer(0);
@@ -144,10 +135,7 @@ protected:
 
     void TearDown() override {
         if (started) levelframe::EndLevel();
-        platform::Services services;
-        services.display = &platform::GetDisplay();
-        platform::Install(services);
-        gltest::ShippedContentGlTest::TearDown();
+        gltest::StillClockGlTest::TearDown();
     }
 
     std::vector<Spot> Spots() const {
@@ -224,7 +212,6 @@ protected:
         ASSERT_EQ(application.GetCameraMode(), DefeatCamera);
     }
 
-    StepClock clock;
     bool started = false;
     Vehicle* playerOne = nullptr;
 };
@@ -291,35 +278,10 @@ constexpr int kOrbitAngles = 8;
 constexpr float kSlideStep = 0.5f;
 constexpr float kOpponentShift = 0.5f;
 
-// The box of `model` placed by `m`, upright round it in the world: the least and the most x,
-// y and z.
-struct WorldBox {
-    float low[3], high[3];
-};
-WorldBox BoxOf(const MeshTree& model, const float m[16]) {
-    WorldBox box{};
-    for (int corner = 0; corner < 8; ++corner) {
-        const float local[3] = {(corner & 1) ? model.boundsMax[0] : model.boundsMin[0],
-                                (corner & 2) ? model.boundsMax[1] : model.boundsMin[1],
-                                (corner & 4) ? model.boundsMax[2] : model.boundsMin[2]};
-        for (int row = 0; row < 3; ++row) {
-            const float v =
-                m[row] * local[0] + m[4 + row] * local[1] + m[8 + row] * local[2] + m[12 + row];
-            box.low[row] = corner == 0 ? v : std::min(box.low[row], v);
-            box.high[row] = corner == 0 ? v : std::max(box.high[row], v);
-        }
-    }
-    return box;
-}
-
-float DistanceToBox(const WorldBox& box, const float p[3]) {
-    float sum = 0;
-    for (int c = 0; c < 3; ++c) {
-        const float out = std::max({box.low[c] - p[c], 0.0f, p[c] - box.high[c]});
-        sum += out * out;
-    }
-    return std::sqrt(sum);
-}
+// The box of a model placed in the world, upright round it.
+using WorldBox = gltest::UprightBox;
+using gltest::BoxOf;
+using gltest::DistanceToBox;
 
 // The first entity of the level that the game's collision pass finds `vehicle` touching where
 // it stands (the walls, a piece of furniture, another vehicle), leaving out `leftOut`; null

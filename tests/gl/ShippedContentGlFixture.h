@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "app/FileLoader.h"
+#include "app/FrameTimer.h"
+#include "app/InputState.h"
+#include "platform/Services.h"
 #include "tests/app/TempDir.h"
 #include "tests/gl/GlFixture.h"
 
@@ -23,6 +26,31 @@ protected:
 
 private:
     std::unique_ptr<WorkingDirectory> inside;
+};
+
+// A shipped-content GL test on a clock that only the test moves: the frames are still until it
+// moves `clock`, and no key is held. The platform's clock is put back at the end.
+class StillClockGlTest : public ShippedContentGlTest {
+protected:
+    void SetUp() override {
+        ShippedContentGlTest::SetUp();
+        if (IsSkipped()) return;
+        platform::Services services;
+        services.display = &platform::GetDisplay();
+        services.clock = &clock;
+        platform::Install(services);
+        frameTimer.Init(false);
+        frameTimer.Update();
+        inputState = InputState();
+    }
+    void TearDown() override {
+        platform::Services services;
+        services.display = &platform::GetDisplay();
+        platform::Install(services);
+        ShippedContentGlTest::TearDown();
+    }
+
+    StepClock clock;
 };
 
 }  // namespace gltest
