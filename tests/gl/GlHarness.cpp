@@ -68,6 +68,12 @@ std::vector<unsigned char> GlHarness::ReadPixels() const {
     return topDown;
 }
 
+std::vector<float> GlHarness::ReadDepth() const {
+    std::vector<float> depth(static_cast<size_t>(kWidth) * kHeight);
+    glReadPixels(0, 0, kWidth, kHeight, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    return depth;
+}
+
 Rgba GlHarness::Pixel(int x, int y) const {
     unsigned char pixel[4] = {0, 0, 0, 0};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -40,6 +40,8 @@ public:
 
     // The drawing buffer, RGBA, rows from the top of the window down.
     std::vector<unsigned char> ReadPixels() const;
+    // The depth buffer, rows from the bottom as GL reads it.
+    std::vector<float> ReadDepth() const;
     // One pixel of the drawing buffer, (0, 0) at the top left.
     Rgba Pixel(int x, int y) const;
     // Writes the drawing buffer as a PNG file (for looking at what a test drew), opaque as

@@ -163,8 +163,7 @@ protected:
     // among them those whose depth lies on the slab's top.
     enum FloorPixel : unsigned char { kNotFloor, kBehind, kOnTop };
     std::vector<FloorPixel> FloorPixels() {
-        std::vector<float> depth(kPixels);
-        glReadPixels(0, 0, kW, kH, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+        const std::vector<float> depth = gl().ReadDepth();
         double view[16], projection[16];
         for (int i = 0; i < 16; ++i) {
             view[i] = camera().GetView()[i];

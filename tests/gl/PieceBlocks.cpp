@@ -1,7 +1,5 @@
 #include "tests/gl/PieceBlocks.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -134,12 +132,6 @@ std::vector<Block> BlocksOf(const MeshTree& model) {
         if (upright && thick) blocks.push_back(block);
     }
     return blocks;
-}
-
-std::vector<float> ReadDepth() {
-    std::vector<float> depth(static_cast<std::size_t>(kW) * kH);
-    glReadPixels(0, 0, kW, kH, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    return depth;
 }
 
 int OutlinesBeyondBlocks(const std::vector<unsigned char>& rgba, const std::vector<float>& depth,

@@ -21,9 +21,6 @@ struct Block {
 // by the model's matrix, which turns it by a multiple of a quarter.
 std::vector<Block> BlocksOf(const MeshTree& model);
 
-// The depth buffer of the frame drawn last, rows from the bottom as GL reads them.
-std::vector<float> ReadDepth();
-
 // The black pixels of `rgba` (rows from the top) whose point, read from `depth` and placed by
 // the column-major `view` and `projection` the frame was drawn with, lies beyond one of
 // `blocks` seen from the eye; each is marked magenta in `marked`, a copy of `rgba`.

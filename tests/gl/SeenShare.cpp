@@ -18,19 +18,12 @@ namespace {
 
 constexpr int kW = GlHarness::kWidth;
 constexpr int kH = GlHarness::kHeight;
-// Two distances nearer than this are one surface (the outlines lie on their faces).
+// A pixel that shows nothing reads this far off; two distances nearer than kSameSurface are
+// one surface (the outlines lie on their faces).
+constexpr float kNothingDrawn = 1.0e4f;
 constexpr float kSameSurface = 0.05f;
 
-}  // namespace
-
-namespace {
-
-std::vector<float> WindowDepth() {
-    std::vector<float> depth(static_cast<std::size_t>(kW) * kH);
-    glReadPixels(0, 0, kW, kH, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    return depth;
-}
-
+// Each pixel's distance from the eye along the line of sight, from window depths.
 std::vector<float> DistancesOf(std::vector<float> depth) {
     const float* p = graphicsSystem.camera->GetProjectionMatrix();
     // From window depth back to the eye's z: the projection's own two terms.
@@ -40,13 +33,9 @@ std::vector<float> DistancesOf(std::vector<float> depth) {
 
 }  // namespace
 
-std::vector<float> ReadDistances() {
-    return DistancesOf(WindowDepth());
-}
-
 double SeenShareOf(MeshTree* model, DrawnFrame* drawn) {
     levelframe::DrawFrame();
-    std::vector<float> depth = WindowDepth();
+    std::vector<float> depth = GlHarness::Get().ReadDepth();
     if (drawn) {
         drawn->rgba = GlHarness::Get().ReadPixels();
         drawn->depth = depth;
@@ -55,7 +44,7 @@ double SeenShareOf(MeshTree* model, DrawnFrame* drawn) {
     graphicsSystem.renderer->SwapBuffers();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     graphicsSystem.renderer->DrawMeshTree(model);
-    const std::vector<float> alone = ReadDistances();
+    const std::vector<float> alone = DistancesOf(GlHarness::Get().ReadDepth());
     graphicsSystem.renderer->SwapBuffers();
     int seen = 0;
     for (std::size_t i = 0; i < alone.size(); ++i)

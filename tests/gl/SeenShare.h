@@ -20,9 +20,4 @@ struct DrawnFrame {
 // level's frame in `drawn` where one is given.
 double SeenShareOf(MeshTree* model, DrawnFrame* drawn = nullptr);
 
-// Each pixel's distance from the eye along the line of sight, from the depth buffer of the
-// frame drawn last; a pixel that shows nothing reads kNothingDrawn.
-constexpr float kNothingDrawn = 1.0e4f;
-std::vector<float> ReadDistances();
-
 }  // namespace gltest

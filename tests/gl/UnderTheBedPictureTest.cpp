@@ -118,7 +118,7 @@ TEST_P(UnderTheBedPicture, NoOutlineShowsBeyondTheBed) {
         const std::vector<unsigned char> rgba = gl().ReadPixels();
         std::vector<unsigned char> marked = rgba;
         const int beyond =
-            gltest::OutlinesBeyondBlocks(rgba, gltest::ReadDepth(), camera().GetView(),
+            gltest::OutlinesBeyondBlocks(rgba, gl().ReadDepth(), camera().GetView(),
                                          camera().GetProjectionMatrix(), blocks, marked);
         renderer().SwapBuffers();
         double eye[3];
