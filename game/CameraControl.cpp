@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "app/FrameTimer.h"
 #include "app/InputState.h"
 #include "game/Application.h"
@@ -9,6 +11,7 @@
 #include "game/MenuNames.h"
 #include "game/Results.h"
 #include "render/GraphicsSystem.h"
+#include "render/MeshParts.h"
 #include "render/MeshTree.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
@@ -60,18 +63,17 @@ CameraShot ShotFor(CameraMode cameraMode) {
 
 namespace {
 
-// The solid parts of a piece of furniture: the floor rectangles of its bounding-box file, or
-// where it has none the floor of its model's bounds (as the collisions take it), each standing
-// from the model's bottom to its top.
+// The solid parts of a piece of furniture: every closed shape its model is built of (a bed's
+// frame and mattress as well as its legs, a table's top as well as its legs), or its model's
+// bounds where it has no mesh.
 void AddSolidParts(Camera& camera, const MeshTree& model) {
-    const auto add = [&](float xMin, float xMax, float zMin, float zMax) {
-        const camerarules::Box part = {{xMin, model.boundsMin[1], zMin},
-                                       {xMax, model.boundsMax[1], zMax}};
+    std::vector<camerarules::Box> parts;
+    if (model.mesh) parts = SolidPartsOf(*model.mesh);
+    if (parts.empty())
+        parts.push_back({{model.boundsMin[0], model.boundsMin[1], model.boundsMin[2]},
+                         {model.boundsMax[0], model.boundsMax[1], model.boundsMax[2]}});
+    for (const camerarules::Box& part : parts)
         camera.AddPieceBox(camerarules::UprightBox(part, model.matrix->m));
-    };
-    if (model.boxes.empty())
-        add(model.boundsMin[0], model.boundsMax[0], model.boundsMin[2], model.boundsMax[2]);
-    for (const Box& box : model.boxes) add(box.xMin, box.xMax, box.zMin, box.zMax);
 }
 
 }  // namespace

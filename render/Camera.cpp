@@ -19,6 +19,12 @@ constexpr float kFieldOfViewDegrees = 45.0f;
 // A pivot that moves farther than this between two views (a cell) was put somewhere else, not
 // driven: the boom there takes its length at once.
 constexpr float kPivotJump = 4.0f;
+// How far the probe stays from every solid box.
+constexpr float kProbeRadius = camerarules::kProbeRadius;
+// The chase and front views' line of sight turns at most half as much again as the vehicle
+// turns, plus what its own move across the line explains: enough for its heading to follow the
+// vehicle's and for its pitch to come down as the boom comes in, and no lurch in any frame.
+constexpr float kTurnWithTheVehicle = 1.5f;
 
 void Identity(float m[16]) {
     for (int i = 0; i < 16; ++i) m[i] = (i % 5 == 0) ? 1.0f : 0.0f;
@@ -63,17 +69,76 @@ void Camera::AddVehicleBox(const float min[3], const float max[3], const float* 
     vehicleBoxes.push_back(camerarules::UprightBox(box, matrix));
 }
 
-float Camera::ClearReach(const float pivot[3], const float planned[3],
-                         const WorldBox* followed) const {
-    float reach = hasRoom ? camerarules::ReachInsideRoom(room, pivot, planned) : 1.0f;
+float Camera::StillReach(const float from[3], const float to[3], const WorldBox* followed) const {
+    float reach = hasRoom ? camerarules::ReachInsideRoom(room, from, to) : 1.0f;
     const auto stopAt = [&](const WorldBox& box) {
-        reach = std::min(reach,
-                         camerarules::ReachPastBox(box, camerarules::kProbeRadius, pivot, planned));
+        reach = std::min(reach, camerarules::ReachPastBox(box, kProbeRadius, from, to));
     };
     if (followed) stopAt(*followed);
     for (const WorldBox& box : pieceBoxes) stopAt(box);
-    for (const WorldBox& box : vehicleBoxes) stopAt(box);
     return reach;
+}
+
+float Camera::ReachOverVehicles(const float pivot[3], const float to[3]) const {
+    float reach = 1.0f;
+    for (const WorldBox& box : vehicleBoxes)
+        reach = std::min(reach, camerarules::ReachOverHill(box, kProbeRadius, pivot, to));
+    return reach;
+}
+
+float Camera::ReachPastVehicles(const float from[3], const float to[3]) const {
+    float reach = 1.0f;
+    for (const WorldBox& box : vehicleBoxes)
+        reach = std::min(reach, camerarules::ReachPastBox(box, kProbeRadius, from, to));
+    return reach;
+}
+
+float Camera::HeightOverVehicles(const float pivot[3], const float eye[3]) const {
+    float height = eye[1];
+    for (const WorldBox& box : vehicleBoxes) {
+        // A vehicle whose hill holds the pivot stopped the boom in front of its box instead.
+        if (pivot[1] < camerarules::HillHeight(box, kProbeRadius, pivot[0], pivot[2])) continue;
+        height = std::max(height, camerarules::HillHeight(box, kProbeRadius, eye[0], eye[2]));
+    }
+    return height;
+}
+
+bool Camera::InsideAVehicle(const float point[3]) const {
+    // The probe's radius less what the float sums may lose.
+    constexpr float kReach = kProbeRadius - 1e-3f;
+    for (const WorldBox& box : vehicleBoxes) {
+        bool inside = true;
+        for (int axis = 0; axis < 3 && inside; ++axis)
+            inside = point[axis] > box.low[axis] - kReach && point[axis] < box.high[axis] + kReach;
+        if (inside) return true;
+    }
+    return false;
+}
+
+float Camera::BoomLengthNow(bool sameShot, float length, float still, float overVehicles) const {
+    if (!sameShot) return std::min(still, overVehicles);
+    // Walls and furniture cut the boom at once, so that the eye never stands inside them; a
+    // vehicle comes into it no faster than the boom comes in, the eye passing over it.
+    const float grown = boomLength + camerarules::kBoomGrowth * frameTime;
+    const float cut = boomLength - camerarules::kVehicleCut * frameTime;
+    return std::min({grown, std::max(cut, overVehicles), still, length});
+}
+
+void Camera::TurnAsTheVehicleDoes(const float f[3], const float position[3], const float eye[3],
+                                  const float middle[3], float forward[3]) const {
+    const float turn = camerarules::AngleBetween(lastForward, f);
+    // What the vehicle's own move across the last line of sight turns the direction to it.
+    const float move[3] = {position[0] - lastPosition[0], position[1] - lastPosition[1],
+                           position[2] - lastPosition[2]};
+    const float look = std::hypot(lastLook[0], lastLook[1], lastLook[2]);
+    const float across = look > 0.0f ? std::hypot(move[1] * lastLook[2] - move[2] * lastLook[1],
+                                                  move[2] * lastLook[0] - move[0] * lastLook[2],
+                                                  move[0] * lastLook[1] - move[1] * lastLook[0]) /
+                                           look
+                                     : 0.0f;
+    const float distance = std::hypot(eye[0] - middle[0], eye[1] - middle[1], eye[2] - middle[2]);
+    const float explained = distance > 0.0f ? across / distance : 0.0f;
+    camerarules::TurnNoFartherThan(lastLook, kTurnWithTheVehicle * turn + explained, forward);
 }
 
 void Camera::KeepEyeClear(CameraMode view, const float* entityMatrix, float frame[16]) {
@@ -84,44 +149,65 @@ void Camera::KeepEyeClear(CameraMode view, const float* entityMatrix, float fram
         followed = camerarules::UprightBox(followedBox, entityMatrix);
         camerarules::PivotOver(followed, position, pivot);
     }
+    const WorldBox* own = hasFollowedBox ? &followed : nullptr;
     float* eye = frame + 12;
+    const float planned[3] = {eye[0], eye[1], eye[2]};
     const float boom[3] = {eye[0] - pivot[0], eye[1] - pivot[1], eye[2] - pivot[2]};
     const float length = std::sqrt(boom[0] * boom[0] + boom[1] * boom[1] + boom[2] * boom[2]);
-    const float clear = ClearReach(pivot, eye, hasFollowedBox ? &followed : nullptr) * length;
 
     const float moved =
         std::hypot(pivot[0] - boomPivot[0], pivot[1] - boomPivot[1], pivot[2] - boomPivot[2]);
     const bool sameShot = view == boomView && moved < kPivotJump;
-    float kept = clear;
-    if (sameShot) kept = std::min(clear, boomLength + camerarules::kBoomGrowth * frameTime);
+    const float overVehicles = ReachOverVehicles(pivot, planned) * length;
+    float kept =
+        BoomLengthNow(sameShot, length, StillReach(pivot, planned, own) * length, overVehicles);
+    const auto placeOnTheBoom = [&] {
+        // The whole boom: the formulas' eye to the bit.
+        if (!(kept < length) || !std::isfinite(kept)) return;
+        for (int i = 0; i < 3; ++i) eye[i] = pivot[i] + boom[i] * (kept / length);
+    };
+    placeOnTheBoom();
+    // Over the other vehicles that came into the boom faster than it comes in; where something
+    // overhead or another vehicle leaves no room for that, in front of them at once.
+    const float over = HeightOverVehicles(pivot, eye);
+    if (over > eye[1]) {
+        const float lifted[3] = {eye[0], over, eye[2]};
+        if (StillReach(eye, lifted, own) >= 1.0f && !InsideAVehicle(lifted)) {
+            eye[1] = over;
+        } else {
+            kept = std::min(kept, overVehicles);
+            std::copy(planned, planned + 3, eye);
+            placeOnTheBoom();
+        }
+    }
     boomLength = kept;
     boomView = view;
+    std::copy(pivot, pivot + 3, boomPivot);
     const float lastRise = orbitRise;
     orbitRise = 0.0f;
-    std::copy(pivot, pivot + 3, boomPivot);
-    // The whole boom: the formulas' eye to the bit.
-    if (!(kept < length) || !std::isfinite(kept)) return;
-    const float planned[3] = {eye[0], eye[1], eye[2]};
-    const float share = kept / length;
-    for (int i = 0; i < 3; ++i) eye[i] = pivot[i] + boom[i] * share;
     // The orbit has no room ahead to keep in view: a boom cut short beside the wreck rises
     // over it instead, as far as what stands overhead allows, so that the wreck is seen whole.
     // It rises no faster than a boom grows back.
-    float rise = 0.0f;
     if (view == DefeatCamera && kept < camerarules::kOrbitLeastBoom) {
         const float wanted = camerarules::kOrbitLeastBoom - kept;
         const float top[3] = {eye[0], eye[1] + wanted, eye[2]};
-        rise = wanted * ClearReach(eye, top, hasFollowedBox ? &followed : nullptr);
+        float rise = wanted * std::min(StillReach(eye, top, own), ReachPastVehicles(eye, top));
         if (sameShot) rise = std::min(rise, lastRise + camerarules::kBoomGrowth * frameTime);
         eye[1] += rise;
+        orbitRise = rise;
     }
-    orbitRise = rise;
     // Straight under the pivot: the vehicle's middle, or its position without a box.
     float middle[3] = {pivot[0], position[1], pivot[2]};
     if (hasFollowedBox) middle[1] = (followed.low[1] + followed.high[1]) / 2.0f;
     const float steepest =
         view == DefeatCamera ? camerarules::kSteepestOrbitLook : camerarules::kSteepestLook;
     camerarules::LookDownAsTheBoomShortens(middle, planned, eye, steepest, frame + 8);
+    // The orbit turns round a wreck that stands still, and looks at it wherever it rises.
+    if (view != DefeatCamera && sameShot)
+        TurnAsTheVehicleDoes(entityMatrix + 8, position, eye, middle, frame + 8);
+    std::copy(frame + 8, frame + 11, lastLook);
+    std::copy(entityMatrix + 8, entityMatrix + 11, lastForward);
+    std::copy(position, position + 3, lastPosition);
 }
 
 void Camera::PerspectiveMatrix(float fovyDegrees, float aspect, float zNear, float zFar,
@@ -278,6 +364,8 @@ void Camera::SetChaseView(const float* entityMatrix, float distance, float heigh
 void Camera::SetTopDownView(const float* entityMatrix, float height, float extra) {
     if (!entityMatrix) return;
     TopDownFrame(entityMatrix, height, extra, topDownFrame);
+    // The next chase, front or orbit view is a new shot.
+    boomView = NoView;
     mode = TopDownCamera;
     ApplyView(topDownFrame);
 }
@@ -293,6 +381,7 @@ void Camera::SetFrontView(const float* entityMatrix, float distance, float heigh
 void Camera::SetOverview(const float* firstMatrix, const float* secondMatrix) {
     if (!firstMatrix || !secondMatrix) return;
     OverviewFrame(firstMatrix, secondMatrix, overviewFrame);
+    boomView = NoView;
     if (hasRoom) {
         // The projection's own width over height: its x scale is its y scale over the aspect.
         const float aspect = projection[0] != 0.0f ? projection[5] / projection[0] : 1.0f;

@@ -44,7 +44,8 @@ public:
     void AddPieceBox(const WorldBox& box) { pieceBoxes.push_back(box); }
     void ClearPieceBoxes() { pieceBoxes.clear(); }
     std::size_t PieceBoxCount() const { return pieceBoxes.size(); }
-    // The time since the last view, in seconds: how far a shortened boom may grow back.
+    // The time since the last view, in seconds: how far a shortened boom may grow back. Until
+    // it is told, a camera takes a sixtieth of a second.
     void SetFrameTime(float seconds) { frameTime = seconds; }
 
     void SetPerspective(const float frame[16], float zNear, float zFar);
@@ -101,13 +102,18 @@ private:
     // Kept between frames, so that refilling it each frame takes no memory.
     std::vector<WorldBox> vehicleBoxes;
     std::vector<WorldBox> pieceBoxes;
-    float frameTime = 0.0f;
+    float frameTime = 1.0f / 60.0f;
     // The boom as the last following view left it: its length from the pivot, the view it
     // belongs to and where the pivot stood. A new view, or a pivot that jumped (a vehicle put
     // somewhere else, a level begun), takes the boom's new length at once.
     float boomLength = 0.0f;
     CameraMode boomView = NoView;
     float boomPivot[3] = {};
+    // The line of sight the last following view took, and the followed vehicle's forward and
+    // position then: a chase or front view turns from it only as far as the vehicle did.
+    float lastLook[3] = {};
+    float lastForward[3] = {};
+    float lastPosition[3] = {};
     // How far the orbit's eye last rose over its shortened boom.
     float orbitRise = 0.0f;
     // One scratch frame per builder, kept as the last one built.
@@ -118,8 +124,26 @@ private:
     float orbitFrame[16];
 
     // Brings the eye of `frame`, built on `entityMatrix` for `view`, in on its boom to stop in
-    // front of the first wall or solid box in its way; the line of sight stays the frame's.
+    // front of the first wall or solid box in its way, over the other vehicles, and turns its
+    // line of sight no faster than the vehicle turns.
     void KeepEyeClear(CameraMode view, const float* entityMatrix, float frame[16]);
-    // The share of the boom from `pivot` to `planned` that is clear of the walls and the boxes.
-    float ClearReach(const float pivot[3], const float planned[3], const WorldBox* followed) const;
+    // The share of the line from `from` to `to` that is clear of the walls, the furniture and
+    // the followed vehicle (`followed`, when it has a box): what stands still round the eye.
+    float StillReach(const float from[3], const float to[3], const WorldBox* followed) const;
+    // The share of the line from `pivot` to `to` that passes over the other vehicles' hills.
+    float ReachOverVehicles(const float pivot[3], const float to[3]) const;
+    // The share of the line from `from` to `to` clear of the other vehicles' boxes.
+    float ReachPastVehicles(const float from[3], const float to[3]) const;
+    // Whether `point` stands within the probe's radius of another vehicle's box.
+    bool InsideAVehicle(const float point[3]) const;
+    // How high `eye` must stand to pass over every other vehicle's hill that does not hold the
+    // pivot (its own height where none is higher).
+    float HeightOverVehicles(const float pivot[3], const float eye[3]) const;
+    // The longest the boom may be this frame, from the still things' reach, the vehicles' and
+    // the boom's length last frame in the same shot.
+    float BoomLengthNow(bool sameShot, float length, float still, float overVehicles) const;
+    // Turns the line of sight `forward` of a chase or front view from the last one no farther
+    // than the vehicle (its forward `f` and position `position`) turned and moved across it.
+    void TurnAsTheVehicleDoes(const float f[3], const float position[3], const float eye[3],
+                              const float middle[3], float forward[3]) const;
 };

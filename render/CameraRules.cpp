@@ -97,6 +97,98 @@ float ReachPastBox(const WorldBox& box, float radius, const float from[3], const
     return std::clamp(enter, 0.0f, 1.0f);
 }
 
+float HillHeight(const WorldBox& box, float radius, float x, float z) {
+    const float top = box.high[1] + radius;
+    const float outX = std::max({0.0f, box.low[0] - radius - x, x - box.high[0] - radius});
+    const float outZ = std::max({0.0f, box.low[2] - radius - z, z - box.high[2] - radius});
+    const float height = top - kHillSlope * std::max(outX, outZ);
+    return std::isfinite(height) ? height : -FLT_MAX;
+}
+
+float ReachOverHill(const WorldBox& box, float radius, const float from[3], const float to[3]) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (!std::isfinite(box.low[axis]) || !std::isfinite(box.high[axis])) return 1.0f;
+    if (from[1] < HillHeight(box, radius, from[0], from[2]))
+        return ReachPastBox(box, radius, from, to);
+    // Under the hill is where all five of its planes hold: under the top, and under each
+    // slope falling off a side, a x + y + c z <= d.
+    const float top = box.high[1] + radius;
+    const struct {
+        float a, c, d;
+    } planes[] = {
+        {0.0f, 0.0f, top},
+        {kHillSlope, 0.0f, top + kHillSlope * (box.high[0] + radius)},
+        {-kHillSlope, 0.0f, top - kHillSlope * (box.low[0] - radius)},
+        {0.0f, kHillSlope, top + kHillSlope * (box.high[2] + radius)},
+        {0.0f, -kHillSlope, top - kHillSlope * (box.low[2] - radius)},
+    };
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (const auto& plane : planes) {
+        const float start = plane.a * from[0] + from[1] + plane.c * from[2] - plane.d;
+        const float end = plane.a * to[0] + to[1] + plane.c * to[2] - plane.d;
+        const float change = end - start;
+        if (change == 0.0f) {
+            if (start > 0.0f) return 1.0f;
+            continue;
+        }
+        const float t = -start / change;
+        if (change < 0.0f)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter >= leave) return 1.0f;
+    }
+    return std::clamp(enter, 0.0f, 1.0f);
+}
+
+float AngleBetween(const float a[3], const float b[3]) {
+    const float cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
+                            a[0] * b[1] - a[1] * b[0]};
+    const float dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    return std::atan2(std::hypot(cross[0], cross[1], cross[2]), dot);
+}
+
+void TurnNoFartherThan(const float last[3], float most, float forward[3]) {
+    if (!(AngleBetween(last, forward) > most)) return;
+    const float length = std::hypot(forward[0], forward[1], forward[2]);
+    const float flat = std::hypot(forward[0], forward[2]);
+    const float lastFlat = std::hypot(last[0], last[2]);
+    if (!(flat > 0.0f) || !(lastFlat > 0.0f) || !(most >= 0.0f)) return;
+    const float heading = std::atan2(forward[0], forward[2]);
+    const float wanted = std::atan2(forward[1], flat);
+    const float from = std::atan2(last[1], lastFlat);
+    const auto pitched = [&](float pitch, float out[3]) {
+        out[0] = length * std::sin(heading) * std::cos(pitch);
+        out[1] = length * std::sin(pitch);
+        out[2] = length * std::cos(heading) * std::cos(pitch);
+    };
+    float turned[3];
+    pitched(from, turned);
+    const float headingOnly = AngleBetween(last, turned);
+    if (headingOnly > most) {
+        // Along the great circle from `last` toward the new heading, as far as allowed.
+        const float lastLength = std::hypot(last[0], last[1], last[2]);
+        const float s = std::sin(headingOnly);
+        if (!(s > 0.0f) || !(lastLength > 0.0f)) return;
+        const float keep = std::sin(headingOnly - most) / s / lastLength;
+        const float take = std::sin(most) / s;
+        for (int i = 0; i < 3; ++i) forward[i] = length * (keep * last[i]) + take * turned[i];
+        return;
+    }
+    // The pitch as far toward the wanted one as the rest of the turn allows.
+    float reached = 0.0f, beyond = 1.0f;
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (reached + beyond) / 2.0f;
+        pitched(from + middle * (wanted - from), turned);
+        if (AngleBetween(last, turned) <= most)
+            reached = middle;
+        else
+            beyond = middle;
+    }
+    pitched(from + reached * (wanted - from), forward);
+}
+
 void LookDownAsTheBoomShortens(const float target[3], const float planned[3], const float moved[3],
                                float steepest, float forward[3]) {
     if (planned[0] == moved[0] && planned[1] == moved[1] && planned[2] == moved[2]) return;

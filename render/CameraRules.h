@@ -49,6 +49,16 @@ constexpr float kPivotOverTop = 0.75f;
 // shortens at once, so that the eye never stands inside anything.
 constexpr float kBoomGrowth = 24.0f;
 
+// How steeply the eye's way over another vehicle falls off round it: a unit down for every unit
+// out on the floor from its box grown by the probe's radius. Another vehicle does not cut the
+// boom at once: where it comes under the eye, the eye passes over it on this slope, so that it
+// rises and comes down as the vehicle moves and no faster.
+constexpr float kHillSlope = 1.0f;
+// How fast the boom comes in on its own in front of another vehicle standing in its way (units
+// a second): an eye passing over the vehicle's slope on the way moves no faster than a boom
+// grows back (the slope's unit up for a unit out, in one move of sqrt(2)).
+constexpr float kVehicleCut = kBoomGrowth * 0.70710678f;
+
 // The steepest a shortened boom's line of sight looks down (radians): the picture's top edge
 // then stands a little over the horizon, so the room ahead stays in view however near the eye
 // comes over the vehicle.
@@ -81,6 +91,25 @@ float ReachInsideRoom(const Room& room, const float from[3], const float to[3]);
 // stands inside that grown box (a line that starts inside cannot tell where to stop). A box that
 // is not finite stops nothing.
 float ReachPastBox(const WorldBox& box, float radius, const float from[3], const float to[3]);
+
+// The height of the hill over `box` at the floor point (x, z): the top of the box grown by
+// `radius` over its grown floor, falling by kHillSlope for each unit out from it (the farther
+// of the two axes). A box that is not finite has no hill (the lowest float).
+float HillHeight(const WorldBox& box, float radius, float x, float z);
+
+// The share (0 to 1) of the line from `from` to `to` that stays over the hill of `box`: 1 when
+// all of it does. Where `from` already stands under the hill (beside a vehicle taller than
+// itself), the share that stays `radius` clear of the box itself (ReachPastBox).
+float ReachOverHill(const WorldBox& box, float radius, const float from[3], const float to[3]);
+
+// The angle in radians between two directions (0 when either has no length).
+float AngleBetween(const float a[3], const float b[3]);
+
+// The line of sight `forward`, wanted for this frame, turned from `last` (last frame's) no
+// farther than `most` radians: it keeps its heading and moves its pitch from `last`'s toward
+// its own as far as the rest allows (where even the heading is too far, it turns from `last`
+// toward it as far as allowed). Left exactly as it is when it lies within reach.
+void TurnNoFartherThan(const float last[3], float most, float forward[3]);
 
 // The line of sight `forward`, chosen for an eye at `planned` looking past `target`, pitched
 // down by as much as bringing the eye in to `moved` lowered the direction to the target, so

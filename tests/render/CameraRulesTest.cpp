@@ -200,6 +200,130 @@ TEST(LookTest, AnUnmovedEyeKeepsItsLineOfSightToTheBit) {
     EXPECT_EQ(forward[2], 1.0f);
 }
 
+// A tank's box standing behind the chase view's pivot of a Grav Buggy at (20, 0, 16) facing
+// +z: the buggy's pivot 0.75 over its top at 1.68, its formulas' eye ten units behind.
+const WorldBox kTankBehind = {{18.43f, 0, 9}, {21.57f, 3.02f, 13.8f}};
+const float kBuggyPivot[3] = {20, 2.43f, 16};
+const float kBuggyPlanned[3] = {20, 5.5f, 6};
+
+struct HillCase {
+    const char* name;
+    Point at;      // on the floor
+    float height;  // of the hill there
+};
+void PrintTo(const HillCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HillTest : public ::testing::TestWithParam<HillCase> {};
+
+// The hill over another vehicle: the top of its box grown by the probe's radius, falling off a
+// unit for every unit out from the grown box along the farther axis.
+TEST_P(HillTest, TheEyesWayOverAVehicleFallsOffItsGrownBox) {
+    const HillCase& c = GetParam();
+    EXPECT_NEAR(camerarules::HillHeight(kTankBehind, camerarules::kProbeRadius, c.at.x, c.at.z),
+                c.height, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Camera, HillTest,
+    ::testing::Values(HillCase{"OverTheBox", {20, 0, 11}, 3.52f},
+                      HillCase{"OverTheGrownEdge", {22.07f, 0, 11}, 3.52f},
+                      HillCase{"TwoUnitsOut", {20, 0, 16.3f}, 1.52f},
+                      HillCase{"OutAlongBothAxesTheFartherCounts", {23.07f, 0, 15.3f}, 2.52f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HillTest, TheBoomStopsWhereItMeetsTheHill) {
+    const float reach = camerarules::ReachOverHill(kTankBehind, camerarules::kProbeRadius,
+                                                   kBuggyPivot, kBuggyPlanned);
+    ASSERT_LT(reach, 1.0f);
+    float at[3];
+    for (int i = 0; i < 3; ++i)
+        at[i] = kBuggyPivot[i] + (kBuggyPlanned[i] - kBuggyPivot[i]) * reach;
+    EXPECT_NEAR(
+        at[1], camerarules::HillHeight(kTankBehind, camerarules::kProbeRadius, at[0], at[2]), 1e-4);
+    // Farther out than the grown box's face: the hill's slope stands in front of it.
+    EXPECT_GT(at[2], kTankBehind.high[2] + camerarules::kProbeRadius);
+    // A boom over the hill, and a box without a finite size, stop nothing.
+    const float high[3] = {20, 9, 6};
+    EXPECT_EQ(camerarules::ReachOverHill(kTankBehind, camerarules::kProbeRadius, kBuggyPivot, high),
+              1.0f);
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(camerarules::ReachOverHill({{-inf, 0, -inf}, {inf, 3, inf}},
+                                         camerarules::kProbeRadius, kBuggyPivot, kBuggyPlanned),
+              1.0f);
+}
+
+// A pivot under another vehicle's hill (a flat vehicle beside a battery) cannot tell where the
+// boom leaves it: the boom stops in front of the battery's box instead.
+TEST(HillTest, APivotUnderTheHillStopsAtTheBoxItself) {
+    const WorldBox battery = {{18.67f, 0, 11.6f}, {21.33f, 4.24f, 14.3f}};
+    ASSERT_LT(kBuggyPivot[1], camerarules::HillHeight(battery, camerarules::kProbeRadius, 20, 16));
+    EXPECT_EQ(
+        camerarules::ReachOverHill(battery, camerarules::kProbeRadius, kBuggyPivot, kBuggyPlanned),
+        camerarules::ReachPastBox(battery, camerarules::kProbeRadius, kBuggyPivot, kBuggyPlanned));
+}
+
+float PitchOf(const float v[3]) {
+    return std::atan2(v[1], std::hypot(v[0], v[2]));
+}
+
+float HeadingOf(const float v[3]) {
+    return std::atan2(v[0], v[2]);
+}
+
+struct TurnCase {
+    const char* name;
+    float heading, pitch;  // wanted this frame, from straight ahead at -0.2
+    float most;            // the turn allowed
+    float headingAfter, pitchAfter;
+};
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TurnTest : public ::testing::TestWithParam<TurnCase> {};
+
+// Last frame's line of sight looked straight along +z, 0.2 rad down. This frame's, wanted
+// with another heading and pitch, turns from it no farther than allowed: its heading first,
+// its pitch as far as the rest allows.
+TEST_P(TurnTest, TheLineOfSightTurnsNoFartherThanAllowed) {
+    const TurnCase& c = GetParam();
+    const float last[3] = {0, std::sin(-0.2f), std::cos(-0.2f)};
+    float forward[3] = {std::sin(c.heading) * std::cos(c.pitch), std::sin(c.pitch),
+                        std::cos(c.heading) * std::cos(c.pitch)};
+    camerarules::TurnNoFartherThan(last, c.most, forward);
+    EXPECT_LE(camerarules::AngleBetween(last, forward), c.most + 1e-5f);
+    EXPECT_NEAR(HeadingOf(forward), c.headingAfter, 2e-3);
+    EXPECT_NEAR(PitchOf(forward), c.pitchAfter, 2e-3);
+    EXPECT_NEAR(Length(forward[0], forward[1], forward[2]), 1.0f, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Camera, TurnTest,
+    ::testing::Values(
+        // Within reach: exactly as wanted.
+        TurnCase{"WithinReach", 0.05f, -0.25f, 0.1f, 0.05f, -0.25f},
+        // A turn of the heading alone moves the line by the turn times the cosine of its pitch.
+        TurnCase{"TheHeadingFirst", 0.069f, -0.37f, 1.5f * 0.069f, 0.069f,
+                 -0.2f - std::sqrt(std::pow(1.5f * 0.069f, 2.0f) -
+                                   std::pow(0.069f * std::cos(0.2f), 2.0f))},
+        // Standing still, nothing turns.
+        TurnCase{"NothingAllowed", 0.0f, -0.37f, 0.0f, 0.0f, -0.2f},
+        // Not even the heading: as far toward it as allowed, along the great circle (which
+        // dips a little below the pitch of its ends).
+        TurnCase{"TooFarEvenForTheHeading", 0.5f, -0.2f, 0.1f, 0.1f / std::cos(0.2f), -0.204f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TurnTest, AWantedLineWithinReachIsKeptToTheBit) {
+    const float last[3] = {0, -0.2f, 1};
+    float forward[3] = {0.01f, -0.2f, 1};
+    camerarules::TurnNoFartherThan(last, 0.05f, forward);
+    EXPECT_EQ(forward[0], 0.01f);
+    EXPECT_EQ(forward[1], -0.2f);
+    EXPECT_EQ(forward[2], 1.0f);
+}
+
 // The overview at the game's 1024 by 768 with its 45-degree field of view.
 constexpr float kFovy = 45.0f;
 constexpr float kAspect = 1024.0f / 768.0f;

@@ -235,11 +235,13 @@ float Distance(Point a, Point b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
                      (a.z - b.z) * (a.z - b.z));
 }
+// By the sine and the cosine both: an arc cosine alone cannot tell turns smaller than about
+// half a thousandth of a radian apart.
 float Angle(Point a, Point b) {
     const float dot = a.x * b.x + a.y * b.y + a.z * b.z;
-    const float lengths =
-        std::sqrt((a.x * a.x + a.y * a.y + a.z * a.z) * (b.x * b.x + b.y * b.y + b.z * b.z));
-    return std::acos(std::clamp(dot / lengths, -1.0f, 1.0f));
+    const float cross =
+        std::hypot(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    return std::atan2(cross, dot);
 }
 
 // The pivot over the tank at `vehicle`'s place: over the middle of its box, kPivotOverTop over
@@ -259,8 +261,9 @@ float DistanceToBox(const camerarules::WorldBox& box, Point p) {
 }
 
 // Behind the tank, in the chase view's way: a battery (a vehicle taller than the pivot), and a
-// wardrobe (a piece of furniture). Each stops the boom the probe's radius in front of it, the
-// eye on the line from the pivot to the formulas' eye; cleared, the formulas' eye again.
+// wardrobe (a piece of furniture). The wardrobe stops the boom the probe's radius in front of
+// it, the battery where the boom meets the slope of its hill; the eye stays on the line from
+// the pivot to the formulas' eye. Cleared, the formulas' eye again.
 TEST(CameraTest, AVehicleOrAPieceInTheBoomsWayStopsIt) {
     float vehicle[16];
     PlaceAt(vehicle, 20, 0, 20);
@@ -283,9 +286,13 @@ TEST(CameraTest, AVehicleOrAPieceInTheBoomsWayStopsIt) {
         const Point eye = EyeOfView(camera.GetView());
         const camerarules::WorldBox box =
             piece ? wardrobe : camerarules::WorldBox{{19, 0, 13}, {21, 4.24f, 15}};
-        // At the grown box's face, or by its edge a little farther.
         EXPECT_GE(DistanceToBox(box, eye), camerarules::kProbeRadius - 1e-3f);
-        EXPECT_LT(DistanceToBox(box, eye), 1.5f * camerarules::kProbeRadius);
+        if (piece)  // At the grown box's face, or by its edge a little farther.
+            EXPECT_LT(DistanceToBox(box, eye), 1.5f * camerarules::kProbeRadius);
+        else
+            EXPECT_NEAR(eye.y,
+                        camerarules::HillHeight(box, camerarules::kProbeRadius, eye.x, eye.z),
+                        1e-3f);
         EXPECT_GT(eye.z, planned.z + 1) << "the boom is shortened";
         // On the boom: the same share of the way from the pivot along each axis.
         const float share = (eye.z - pivot.z) / (planned.z - pivot.z);
@@ -293,14 +300,15 @@ TEST(CameraTest, AVehicleOrAPieceInTheBoomsWayStopsIt) {
         EXPECT_NEAR(eye.y, pivot.y + (planned.y - pivot.y) * share, 1e-4);
         EXPECT_NEAR(ForwardOfView(camera.GetView()).x, 0.0f, 1e-6) << "the heading is kept";
 
-        // A second later the boom has grown back.
+        // A second later the boom has grown back (the line of sight, still looking down as the
+        // tank has not turned, leaves the eye read back from the view a little off the bit).
         camera.ClearVehicleBoxes();
         camera.ClearPieceBoxes();
         camera.SetFrameTime(1.0f);
         camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
         const Point free = EyeOfView(camera.GetView());
-        EXPECT_EQ(free.y, 5.5f);
-        EXPECT_EQ(free.z, 10.0f);
+        EXPECT_NEAR(free.y, 5.5f, 1e-4f);
+        EXPECT_NEAR(free.z, 10.0f, 1e-4f);
     }
 }
 
@@ -367,20 +375,163 @@ INSTANTIATE_TEST_SUITE_P(
                                camerarules::kSteepestOrbitLook}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A tank driven in small steps of a sixtieth of a second through the game's views with the
-// room and a wardrobe by the wall set: backwards from the middle onto another tank parked against
-// the wall and turning there a whole turn, along it, back against the wall and turning there,
-// along the wall into the corner and turning there, out along the wardrobe, backed against its
-// side and turning there, and out again. Per step the eye moves across its boom no farther than
-// the pivot and the formulas' eye move, its boom grows back no faster than kBoomGrowth (it may
-// shorten at once, along its own line: the picture only grows), and the line of sight turns at
-// most half as much again as the vehicle plus what the eye's move turns the direction to the
+// The Grav Buggy's bounds: flat, its pivot lower than a tank's top.
+const Camera::Box kBuggyBox = {{-1.56f, 0, -1.82f}, {1.56f, 1.68f, 1.82f}};
+
+// The box round `box` placed at `m`.
+camerarules::WorldBox Placed(const Camera::Box& box, const float m[16]) {
+    return camerarules::UprightBox(box, m);
+}
+
+struct TrafficCase {
+    const char* name;
+    float frameTime;
+    // The tank's way, from start to end, and how far it goes a frame.
+    Point from, to;
+    float perFrame;
+};
+void PrintTo(const TrafficCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CameraTrafficTest : public ::testing::TestWithParam<TrafficCase> {};
+
+// A Grav Buggy stands at (32, 0, 32) facing +z in the chase view; a tank drives up behind it
+// and stops there, or passes right behind it, frame by frame. The tank meets the boom by the
+// pivot, lower than its top. The eye moves in a frame no farther than the tank does and the
+// boom grows, never stands within the probe's radius of the tank, and the line of sight does
+// not turn while the buggy stands. Standing behind it, the tank leaves the eye in front of it,
+// from where the line to the buggy passes clear of it.
+TEST_P(CameraTrafficTest, AVehicleBehindMovesTheEyeNoFartherThanItMoves) {
+    const TrafficCase& c = GetParam();
+    float buggy[16];
+    PlaceAt(buggy, 32, 0, 32);
+    Camera camera;
+    camera.SetRoom(0, 0, 64, 64, kWallTop);
+    camera.SetFollowedBox(kBuggyBox.min, kBuggyBox.max);
+    camera.SetFrameTime(c.frameTime);
+    const float way = Distance(c.from, c.to);
+    const int moving = static_cast<int>(std::ceil(way / c.perFrame));
+    // Then two seconds standing.
+    const int frames = moving + static_cast<int>(2.0f / c.frameTime);
+    Point lastEye{}, lastForward{}, lastTank{};
+    float worstMove = 0, worstTurn = 0, nearest = 1e9f;
+    for (int i = 0; i <= frames; ++i) {
+        const float share = std::min(1.0f, static_cast<float>(i) / static_cast<float>(moving));
+        const Point tank = {c.from.x + (c.to.x - c.from.x) * share, 0,
+                            c.from.z + (c.to.z - c.from.z) * share};
+        float tankMatrix[16];
+        PlaceAt(tankMatrix, tank.x, tank.y, tank.z);
+        camera.ClearVehicleBoxes();
+        camera.AddVehicleBox(kTankBox.min, kTankBox.max, tankMatrix);
+        camera.Follow(ChaseCamera, buggy, 10, 5.5f, 0.2f);
+        const Point eye = EyeOfView(camera.GetView());
+        const Point forward = ForwardOfView(camera.GetView());
+        nearest = std::min(nearest, DistanceToBox(Placed(kTankBox, tankMatrix), eye));
+        if (i > 0) {
+            const float bound = Distance(tank, lastTank) + camerarules::kBoomGrowth * c.frameTime;
+            worstMove = std::max(worstMove, Distance(eye, lastEye) - bound);
+            worstTurn = std::max(worstTurn, Angle(forward, lastForward));
+        }
+        lastEye = eye;
+        lastForward = forward;
+        lastTank = tank;
+    }
+    EXPECT_LE(worstMove, 1e-3f) << "the eye moved farther than the tank and the boom";
+    EXPECT_LE(worstTurn, 1e-3f) << "the line of sight turned while the buggy stood";
+    EXPECT_GE(nearest, camerarules::kProbeRadius - 1e-3f);
+    // The line from the eye to the buggy's middle passes clear of the tank where it stopped.
+    float tankMatrix[16];
+    PlaceAt(tankMatrix, c.to.x, 0, c.to.z);
+    const camerarules::WorldBox tankBox = Placed(kTankBox, tankMatrix);
+    const float eye[3] = {lastEye.x, lastEye.y, lastEye.z};
+    const float middle[3] = {32, kBuggyBox.max[1] / 2, 32};
+    EXPECT_EQ(camerarules::ReachPastBox(tankBox, 0.0f, eye, middle), 1.0f)
+        << "the tank hides the buggy, the eye at (" << lastEye.x << ", " << lastEye.y << ", "
+        << lastEye.z << ")";
+}
+
+// The buggy's rear at z 30.18; the tank, 4.8 long, stops with its nose a unit behind it, or
+// passes along x with its nose a unit and a half behind it. It drives 0.6 a frame at 60 frames
+// a second, and six times that at 10.
+INSTANTIATE_TEST_SUITE_P(
+    Camera, CameraTrafficTest,
+    ::testing::Values(
+        TrafficCase{"UpBehindAt60", 1.0f / 60, {32, 0, 2}, {32, 0, 26.78f}, 0.6f},
+        TrafficCase{"UpBehindAt10", 0.1f, {32, 0, 2}, {32, 0, 26.78f}, 3.6f},
+        TrafficCase{"UpBehindOffTheLineAt60", 1.0f / 60, {30, 0, 2}, {30.5f, 0, 26.78f}, 0.6f},
+        TrafficCase{"PassingBehindAt60", 1.0f / 60, {4, 0, 26.28f}, {60, 0, 26.28f}, 0.6f},
+        TrafficCase{"PassingBehindAt10", 0.1f, {4, 0, 26.28f}, {60, 0, 26.28f}, 3.6f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A tank's wreck under a table, its orbit turning past one of the table's legs at a sixtieth
+// of a second a frame: where the leg cuts the boom the eye rises over the wreck, never into the
+// table top and never faster than a boom grows back.
+TEST(CameraTest, TheOrbitRisesOnlyAsFarAndAsFastAsTheTableAllows) {
+    constexpr float kFrame = 1.0f / 60;
+    constexpr float kOrbitSpeed = 0.25f;
+    float wreck[16];
+    PlaceAt(wreck, 32, 0, 32);
+    const camerarules::WorldBox leg = {{36, 0, 31}, {37, 7, 32}};
+    const camerarules::WorldBox top = {{20, 7, 20}, {44, 8.6f, 44}};
+    Camera camera;
+    camera.SetRoom(0, 0, 64, 64, kWallTop);
+    camera.SetFollowedBox(kTankBox.min, kTankBox.max);
+    camera.AddPieceBox(leg);
+    camera.AddPieceBox(top);
+    camera.SetFrameTime(kFrame);
+    const Point pivot = PivotOverTank(wreck);
+    float highest = -1e9f, worstRise = 0, lastRise = 0;
+    bool rose = false;
+    for (int i = 0; i * kOrbitSpeed * kFrame < 2 * 3.14159265f; ++i) {
+        const float angle = static_cast<float>(i) * kOrbitSpeed * kFrame;
+        camera.Follow(DefeatCamera, wreck, 10, 5.5f, angle);
+        float frame[16];
+        Camera::OrbitFrame(wreck, 10, 5.5f, angle, frame);
+        const Point eye = EyeOfView(camera.GetView());
+        const Point planned = Eye(frame);
+        // How far the eye stands over its boom: the boom's height as far out as the eye is.
+        const float out = std::hypot(eye.x - pivot.x, eye.z - pivot.z);
+        const float boomOut = std::hypot(planned.x - pivot.x, planned.z - pivot.z);
+        const float rise = eye.y - (pivot.y + (planned.y - pivot.y) * out / boomOut);
+        highest = std::max(highest, eye.y);
+        rose = rose || rise > 1.0f;
+        if (i > 0) worstRise = std::max(worstRise, rise - lastRise);
+        lastRise = rise;
+    }
+    EXPECT_TRUE(rose) << "the leg never cut the orbit's boom";
+    EXPECT_LE(highest, top.low[1] - camerarules::kProbeRadius + 1e-3f) << "into the table top";
+    EXPECT_LE(worstRise, camerarules::kBoomGrowth * kFrame + 1e-3f);
+}
+
+struct DriveCase {
+    const char* name;
+    float turnStep;  // radians a frame
+    float frameTime;
+};
+void PrintTo(const DriveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CameraDriveTest : public ::testing::TestWithParam<DriveCase> {};
+
+// A tank driven in small steps through the game's views with the room and a wardrobe by the
+// wall set: backwards from the middle onto another tank parked against the wall and turning
+// there a whole turn, along it, back against the wall and turning there, along the wall into
+// the corner and turning there, out along the wardrobe, backed against its side and turning
+// there, and out again; turning in fine steps and at the fastest full steer a frame, at 60 and
+// at 10 frames a second. Per step the eye moves across its boom no farther than the pivot and
+// the formulas' eye move and a boom grows (passing over the parked tank), its boom grows back
+// no faster than kBoomGrowth (it may shorten at once, along its own line: the picture only
+// grows), and the chase and front views' line of sight turns at most half as much again as
+// the vehicle plus what the vehicle's own move across it explains (the eye's move along its
+// boom explains nothing); the orbit's, plus what the eye's move turns the direction to the
 // vehicle.
-TEST(CameraTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
+TEST_P(CameraDriveTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
+    const float kTurnStep = GetParam().turnStep;
+    const float kFrame = GetParam().frameTime;
     constexpr float kRoom = 64;
     constexpr float kStep = 0.01f;
-    constexpr float kTurnStep = 0.002f;
-    constexpr float kFrame = 1.0f / 60.0f;
     constexpr float kTwoPi = 2 * 3.14159265f;
     float parked[16];
     PlaceAt(parked, 32, 0, 2.45f);
@@ -424,7 +575,7 @@ TEST(CameraTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
         camera.AddVehicleBox(kTankBox.min, kTankBox.max, parked);
         camera.AddPieceBox(wardrobe);
         camera.SetFrameTime(kFrame);
-        Point lastEye{}, lastForward{}, lastPivot{}, lastPlanned{};
+        Point lastEye{}, lastForward{}, lastPivot{}, lastPlanned{}, lastPosition{};
         float lastBoom = 0;
         float worstAcross = 0, worstGrowth = 0, worstTurn = 0, worstExcess = -1;
         size_t worstAt = 0;
@@ -445,25 +596,35 @@ TEST(CameraTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
             const Point planned = Eye(frame);
             const float boom = Distance(eye, pivot);
             if (i > 0) {
-                // The eye's move split into along its boom and across it.
-                const Point along = {pivot.x - eye.x, pivot.y - eye.y, pivot.z - eye.z};
+                // The eye's move split into along its boom (from the pivot to the formulas' eye)
+                // and across it.
+                const Point along = {planned.x - pivot.x, planned.y - pivot.y, planned.z - pivot.z};
                 const Point move = {eye.x - lastEye.x, eye.y - lastEye.y, eye.z - lastEye.z};
                 const float alongMove =
                     std::fabs(move.x * along.x + move.y * along.y + move.z * along.z) /
-                    std::max(boom, 1e-6f);
+                    std::max(Distance(planned, pivot), 1e-6f);
                 const float across = std::sqrt(std::max(
                     0.0f, Distance(eye, lastEye) * Distance(eye, lastEye) - alongMove * alongMove));
                 const float formulasMove =
                     std::max(Distance(pivot, lastPivot), Distance(planned, lastPlanned));
-                // The orbit's eye also rises over a short boom, as fast as a boom grows back.
-                const float rising =
-                    view.mode == DefeatCamera ? camerarules::kBoomGrowth * kFrame : 0;
+                // The orbit's eye also rises over a short boom, and every eye over the parked
+                // tank, as fast as a boom grows back.
+                const float rising = camerarules::kBoomGrowth * kFrame;
                 worstAcross = std::max(worstAcross, across - formulasMove - rising);
                 worstGrowth = std::max(worstGrowth, boom - lastBoom);
                 const float vehicleTurn = std::fabs(drive[i].turn - drive[i - 1].turn);
                 const Point middle = {vehicle[12], kTankBox.max[1] / 2, vehicle[14]};
-                const float explained = Distance(eye, lastEye) / Distance(eye, middle) +
-                                        Distance(pivot, lastPivot) / Distance(eye, middle);
+                const Point own = {vehicle[12] - lastPosition.x, 0, vehicle[14] - lastPosition.z};
+                const float ownAcross = Distance({own.y * lastForward.z - own.z * lastForward.y,
+                                                  own.z * lastForward.x - own.x * lastForward.z,
+                                                  own.x * lastForward.y - own.y * lastForward.x},
+                                                 {0, 0, 0}) /
+                                        Distance(lastForward, {0, 0, 0});
+                const float explained =
+                    view.mode == DefeatCamera
+                        ? (Distance(eye, lastEye) + Distance(pivot, lastPivot)) /
+                              Distance(eye, middle)
+                        : ownAcross / Distance(eye, middle);
                 const float turn = Angle(forward, lastForward);
                 worstTurn = std::max(worstTurn, turn);
                 const float excess = turn - (1.5f * vehicleTurn + explained);
@@ -475,6 +636,7 @@ TEST(CameraTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
             lastEye = eye;
             lastForward = forward;
             lastPivot = pivot;
+            lastPosition = {vehicle[12], vehicle[13], vehicle[14]};
             lastPlanned = planned;
             lastBoom = boom;
         }
@@ -485,5 +647,12 @@ TEST(CameraTest, DrivenAlongWallsAndFurnitureTheViewTurnsAsTheVehicleDoes) {
                     worstTurn, worstExcess, worstGrowth);
     }
 }
+
+// The Gremlin's full steer, the fastest, turns a vehicle 0.093 rad a frame at any frame rate.
+INSTANTIATE_TEST_SUITE_P(Camera, CameraDriveTest,
+                         ::testing::Values(DriveCase{"FineStepsAt60", 0.002f, 1.0f / 60},
+                                           DriveCase{"FullSteerAt60", 0.093f, 1.0f / 60},
+                                           DriveCase{"FullSteerAt10", 0.093f, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
