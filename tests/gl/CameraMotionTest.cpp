@@ -264,6 +264,9 @@ struct Measured {
     // the walls' margin; the first of each.
     int eyeInVehicle = 0, eyeOutside = 0;
     std::string firstInVehicle, firstOutside;
+    // The nearest the eye came to the walls, and to another vehicle's box (along the axis it
+    // stood farthest out on).
+    double nearestWall = 1e9, nearestVehicle = 1e9;
 };
 
 // Measures the view frame by frame against what it follows. Before each frame it takes what
@@ -357,17 +360,16 @@ private:
             if (e == own_ || e->GetKind() != EntityKind::Vehicle || !e->GetModel()->matrix)
                 continue;
             const gltest::UprightBox box = gltest::BoxOf(*e->GetModel(), e->GetModel()->matrix->m);
-            bool inside = true;
+            double out = 0;
             for (int c = 0; c < 3; ++c)
-                inside = inside && eye[c] > box.low[c] - kNearPlaneReach &&
-                         eye[c] < box.high[c] + kNearPlaneReach;
-            if (!inside) continue;
-            if (r.eyeInVehicle++ == 0) r.firstInVehicle = at() + " in " + e->GetName();
+                out = std::max({out, box.low[c] - eye[c], eye[c] - box.high[c]});
+            r.nearestVehicle = std::min(r.nearestVehicle, out);
+            if (out < kNearPlaneReach && r.eyeInVehicle++ == 0)
+                r.firstInVehicle = at() + " in " + e->GetName();
         }
-        const double low = kInsideTheWalls - kWallSlack;
-        const bool inside =
-            eye[0] >= low && eye[0] <= width_ - low && eye[2] >= low && eye[2] <= depth_ - low;
-        if (!inside && r.eyeOutside++ == 0) r.firstOutside = at();
+        const double wall = std::min({eye[0], width_ - eye[0], eye[2], depth_ - eye[2]});
+        r.nearestWall = std::min(r.nearestWall, wall);
+        if (wall < kInsideTheWalls - kWallSlack && r.eyeOutside++ == 0) r.firstOutside = at();
     }
 
     CameraMode mode_;
@@ -402,11 +404,12 @@ void Print(const std::string& run, const Measured& r, Bounds bounds, const std::
     if (r.ratio > 0) std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio);
     std::printf(
         "%-44s eye jump %6.3f (%+7.3f over %s), sight turn %.4f rad (%+.4f over its bound; %s x "
-        "the vehicle's turn, which was at most %.4f)%s%s\n",
+        "the vehicle's turn, which was at most %.4f), the eye at least %.3f from the walls and "
+        "%.3f from another vehicle%s%s\n",
         run.c_str(), r.eyeJump, r.eyeExcess,
         bounds == Bounds::All ? "its bound" : "its bound, not held here", r.sightTurn, r.turnExcess,
-        ratio, r.vehicleTurn, r.eyeInVehicle + r.eyeOutside > 0 ? ", EYE MISPLACED" : "",
-        more.c_str());
+        ratio, r.vehicleTurn, r.nearestWall, r.nearestVehicle,
+        r.eyeInVehicle + r.eyeOutside > 0 ? " (MISPLACED)" : "", more.c_str());
 }
 
 // The first entity of the level that the game's collision finds `vehicle` touching where it
