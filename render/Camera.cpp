@@ -79,10 +79,16 @@ float Camera::StillReach(const float from[3], const float to[3], const WorldBox*
     return reach;
 }
 
-float Camera::ReachOverVehicles(const float pivot[3], const float to[3]) const {
+float Camera::ReachOverVehicles(const float pivot[3], const float to[3], const float eye[3],
+                                const float farTop[3]) const {
     float reach = 1.0f;
-    for (const WorldBox& box : vehicleBoxes)
+    for (const WorldBox& box : vehicleBoxes) {
+        // One that leaves the far edge of the followed vehicle's top in sight from the eye is
+        // passed over: the eye rises over it where it must, and the player sees the own
+        // vehicle beyond it.
+        if (camerarules::ReachPastBox(box, 0.0f, eye, farTop) >= 1.0f) continue;
         reach = std::min(reach, camerarules::ReachOverHill(box, kProbeRadius, pivot, to));
+    }
     return reach;
 }
 
@@ -158,9 +164,15 @@ void Camera::KeepEyeClear(CameraMode view, const float* entityMatrix, float fram
     const float moved =
         std::hypot(pivot[0] - boomPivot[0], pivot[1] - boomPivot[1], pivot[2] - boomPivot[2]);
     const bool sameShot = view == boomView && moved < kPivotJump;
-    const float overVehicles = ReachOverVehicles(pivot, planned) * length;
-    float kept =
-        BoomLengthNow(sameShot, length, StillReach(pivot, planned, own) * length, overVehicles);
+    const float still = StillReach(pivot, planned, own) * length;
+    // Where the eye would stand for the walls and the furniture alone, and the far edge of the
+    // followed vehicle's top as seen from there.
+    float stillEye[3];
+    for (int i = 0; i < 3; ++i) stillEye[i] = pivot[i] + boom[i] * std::min(still / length, 1.0f);
+    float farTop[3] = {position[0], position[1], position[2]};
+    if (hasFollowedBox) camerarules::FarTopEdge(followed, boom, farTop);
+    const float overVehicles = ReachOverVehicles(pivot, planned, stillEye, farTop) * length;
+    float kept = BoomLengthNow(sameShot, length, still, overVehicles);
     const auto placeOnTheBoom = [&] {
         // The whole boom: the formulas' eye to the bit.
         if (!(kept < length) || !std::isfinite(kept)) return;

@@ -105,6 +105,32 @@ float HillHeight(const WorldBox& box, float radius, float x, float z) {
     return std::isfinite(height) ? height : -FLT_MAX;
 }
 
+void FarTopEdge(const WorldBox& followed, const float boom[3], float edge[3]) {
+    const float middle[2] = {(followed.low[0] + followed.high[0]) / 2.0f,
+                             (followed.low[2] + followed.high[2]) / 2.0f};
+    const float half[2] = {(followed.high[0] - followed.low[0]) / 2.0f,
+                           (followed.high[2] - followed.low[2]) / 2.0f};
+    const float flat = std::hypot(boom[0], boom[2]);
+    float out = 0.0f;
+    if (flat > 0.0f) {
+        // Away from the eye, to where the line leaves the box's top.
+        const float along[2] = {std::fabs(boom[0]) / flat, std::fabs(boom[2]) / flat};
+        out = std::min(along[0] > 0.0f ? half[0] / along[0] : FLT_MAX,
+                       along[1] > 0.0f ? half[1] / along[1] : FLT_MAX);
+        edge[0] = middle[0] - boom[0] / flat * out;
+        edge[2] = middle[1] - boom[2] / flat * out;
+    } else {
+        edge[0] = middle[0];
+        edge[2] = middle[1];
+    }
+    edge[1] = followed.high[1];
+    if (!std::isfinite(edge[0]) || !std::isfinite(edge[1]) || !std::isfinite(edge[2])) {
+        edge[0] = middle[0];
+        edge[1] = followed.high[1];
+        edge[2] = middle[1];
+    }
+}
+
 float ReachOverHill(const WorldBox& box, float radius, const float from[3], const float to[3]) {
     for (int axis = 0; axis < 3; ++axis)
         if (!std::isfinite(box.low[axis]) || !std::isfinite(box.high[axis])) return 1.0f;

@@ -100,6 +100,10 @@ float ReachPastBox(const WorldBox& box, float radius, const float from[3], const
 // of the two axes). A box that is not finite has no hill (the lowest float).
 float HillHeight(const WorldBox& box, float radius, float x, float z);
 
+// The middle of the far edge of `followed`'s top, seen along `boom` (from the pivot out to the
+// eye): the point of the followed vehicle that stays in sight longest behind another one.
+void FarTopEdge(const WorldBox& followed, const float boom[3], float edge[3]);
+
 // The share (0 to 1) of the line from `from` to `to` that stays over the hill of `box`: 1 when
 // all of it does. Where `from` already stands under the hill (beside a vehicle taller than
 // itself), the share that stays `radius` clear of the box itself (ReachPastBox).

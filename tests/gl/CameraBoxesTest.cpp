@@ -1,7 +1,6 @@
 // What the level hands the camera each frame, through the game's own level start and frames:
 // the boxes of every other vehicle, wreck and battery, refilled (never added to) each frame, and
-// a boom that stops in front of a battery in its way, the one thing in the rooms taller than its
-// pivot.
+// a boom that stops in front of a battery in its way that hides the vehicle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,8 +71,9 @@ TEST_F(CameraBoxes, APlayedLevelKeepsOneBoxForEachOtherVehicle) {
 }
 
 // Player one a little in front of a battery, facing away from it: the chase view's boom from
-// over the tank back to its eye would pass through the battery. It stops in front of it, so
-// that the line from the eye to the vehicle stays the probe's radius clear of the battery.
+// over the tank back to its eye would pass through the battery, which hides the tank from
+// there. It stops in front of it, so that the line from the eye to the vehicle stays the
+// probe's radius clear of the battery.
 TEST_F(CameraBoxes, TheBoomStopsInFrontOfABatteryBehindTheVehicle) {
     ASSERT_TRUE(started);
     const GameEntity* battery = nullptr;
@@ -90,8 +90,9 @@ TEST_F(CameraBoxes, TheBoomStopsInFrontOfABatteryBehindTheVehicle) {
     MeshTree* model = own->GetModel();
     const float* at = batteryModel->matrix->m + 12;
     float m[16];
-    // Facing +z, its middle 5 units in front of the battery's.
-    levelframe::UprightAt(at[0], model->matrix->m[13], at[2] + 5.0f, 0.0f, m);
+    // Facing +z, its middle 4 units in front of the battery's: from the formulas' eye the
+    // battery hides the whole tank, its nose too.
+    levelframe::UprightAt(at[0], model->matrix->m[13], at[2] + 4.0f, 0.0f, m);
     model->SetMatrix(m);
     application.SetCameraMode(ChaseCamera);
     levelframe::DrawFrame({.onlyScreens = true});

@@ -260,15 +260,16 @@ float DistanceToBox(const camerarules::WorldBox& box, Point p) {
     return std::sqrt(sum);
 }
 
-// Behind the tank, in the chase view's way: a battery (a vehicle taller than the pivot), and a
-// wardrobe (a piece of furniture). The wardrobe stops the boom the probe's radius in front of
-// it, the battery where the boom meets the slope of its hill; the eye stays on the line from
-// the pivot to the formulas' eye. Cleared, the formulas' eye again.
+// Behind the tank, in the chase view's way: a battery right behind it (a vehicle taller than the
+// pivot, which hides the tank from the formulas' eye), and a wardrobe (a piece of furniture).
+// The wardrobe stops the boom the probe's radius in front of it, the battery where the boom
+// meets the slope of its hill; the eye stays on the line from the pivot to the formulas' eye.
+// Cleared, the formulas' eye again.
 TEST(CameraTest, AVehicleOrAPieceInTheBoomsWayStopsIt) {
     float vehicle[16];
     PlaceAt(vehicle, 20, 0, 20);
     float battery[16];
-    PlaceAt(battery, 20, 0, 14);
+    PlaceAt(battery, 20, 0, 16);
     const Camera::Box batteryBox = {{-1, 0, -1}, {1, 4.24f, 1}};
     const camerarules::WorldBox wardrobe = {{10, 0, 6}, {30, 20, 13}};
     const Point planned = {20, 5.5f, 10};
@@ -285,7 +286,7 @@ TEST(CameraTest, AVehicleOrAPieceInTheBoomsWayStopsIt) {
         camera.Follow(ChaseCamera, vehicle, 10, 5.5f, 0.2f);
         const Point eye = EyeOfView(camera.GetView());
         const camerarules::WorldBox box =
-            piece ? wardrobe : camerarules::WorldBox{{19, 0, 13}, {21, 4.24f, 15}};
+            piece ? wardrobe : camerarules::WorldBox{{19, 0, 15}, {21, 4.24f, 17}};
         EXPECT_GE(DistanceToBox(box, eye), camerarules::kProbeRadius - 1e-3f);
         if (piece)  // At the grown box's face, or by its edge a little farther.
             EXPECT_LT(DistanceToBox(box, eye), 1.5f * camerarules::kProbeRadius);
@@ -383,8 +384,12 @@ camerarules::WorldBox Placed(const Camera::Box& box, const float m[16]) {
     return camerarules::UprightBox(box, m);
 }
 
+// As tall as a battery, and as long as a tank: it hides a Grav Buggy from behind.
+const Camera::Box kTallBox = {{-1.4f, 0, -2.4f}, {1.4f, 4.24f, 2.4f}};
+
 struct TrafficCase {
     const char* name;
+    const Camera::Box* other;
     float frameTime;
     // The tank's way, from start to end, and how far it goes a frame.
     Point from, to;
@@ -396,12 +401,13 @@ void PrintTo(const TrafficCase& c, std::ostream* out) {
 
 class CameraTrafficTest : public ::testing::TestWithParam<TrafficCase> {};
 
-// A Grav Buggy stands at (32, 0, 32) facing +z in the chase view; a tank drives up behind it
-// and stops there, or passes right behind it, frame by frame. The tank meets the boom by the
-// pivot, lower than its top. The eye moves in a frame no farther than the tank does and the
-// boom grows, never stands within the probe's radius of the tank, and the line of sight does
-// not turn while the buggy stands. Standing behind it, the tank leaves the eye in front of it,
-// from where the line to the buggy passes clear of it.
+// A Grav Buggy stands at (32, 0, 32) facing +z in the chase view; another vehicle drives up
+// behind it and stops there, or passes right behind it, frame by frame. A tank meets the boom
+// by the pivot, lower than its top; a vehicle as tall as a battery hides the whole buggy from
+// the formulas' eye. The eye moves in a frame no farther than the other vehicle does and the
+// boom grows, never stands within the probe's radius of it, and the line of sight does not
+// turn while the buggy stands. Standing behind it, the other vehicle leaves the buggy's nose in
+// sight: the tank below the eye, the tall one with the eye come in front of it.
 TEST_P(CameraTrafficTest, AVehicleBehindMovesTheEyeNoFartherThanItMoves) {
     const TrafficCase& c = GetParam();
     float buggy[16];
@@ -423,11 +429,11 @@ TEST_P(CameraTrafficTest, AVehicleBehindMovesTheEyeNoFartherThanItMoves) {
         float tankMatrix[16];
         PlaceAt(tankMatrix, tank.x, tank.y, tank.z);
         camera.ClearVehicleBoxes();
-        camera.AddVehicleBox(kTankBox.min, kTankBox.max, tankMatrix);
+        camera.AddVehicleBox(c.other->min, c.other->max, tankMatrix);
         camera.Follow(ChaseCamera, buggy, 10, 5.5f, 0.2f);
         const Point eye = EyeOfView(camera.GetView());
         const Point forward = ForwardOfView(camera.GetView());
-        nearest = std::min(nearest, DistanceToBox(Placed(kTankBox, tankMatrix), eye));
+        nearest = std::min(nearest, DistanceToBox(Placed(*c.other, tankMatrix), eye));
         if (i > 0) {
             const float bound = Distance(tank, lastTank) + camerarules::kBoomGrowth * c.frameTime;
             worstMove = std::max(worstMove, Distance(eye, lastEye) - bound);
@@ -440,28 +446,40 @@ TEST_P(CameraTrafficTest, AVehicleBehindMovesTheEyeNoFartherThanItMoves) {
     EXPECT_LE(worstMove, 1e-3f) << "the eye moved farther than the tank and the boom";
     EXPECT_LE(worstTurn, 1e-3f) << "the line of sight turned while the buggy stood";
     EXPECT_GE(nearest, camerarules::kProbeRadius - 1e-3f);
-    // The line from the eye to the buggy's middle passes clear of the tank where it stopped.
+    // The line from the eye to the middle of the buggy's nose passes clear of the other
+    // vehicle where it stopped.
     float tankMatrix[16];
     PlaceAt(tankMatrix, c.to.x, 0, c.to.z);
-    const camerarules::WorldBox tankBox = Placed(kTankBox, tankMatrix);
+    const camerarules::WorldBox otherBox = Placed(*c.other, tankMatrix);
     const float eye[3] = {lastEye.x, lastEye.y, lastEye.z};
-    const float middle[3] = {32, kBuggyBox.max[1] / 2, 32};
-    EXPECT_EQ(camerarules::ReachPastBox(tankBox, 0.0f, eye, middle), 1.0f)
-        << "the tank hides the buggy, the eye at (" << lastEye.x << ", " << lastEye.y << ", "
-        << lastEye.z << ")";
+    const float nose[3] = {32, kBuggyBox.max[1], 32 + kBuggyBox.max[2]};
+    EXPECT_EQ(camerarules::ReachPastBox(otherBox, 0.0f, eye, nose), 1.0f)
+        << "the other vehicle hides the buggy, the eye at (" << lastEye.x << ", " << lastEye.y
+        << ", " << lastEye.z << ")";
 }
 
-// The buggy's rear at z 30.18; the tank, 4.8 long, stops with its nose a unit behind it, or
+// The buggy's rear at z 30.18; the other, 4.8 long, stops with its nose a unit behind it, or
 // passes along x with its nose a unit and a half behind it. It drives 0.6 a frame at 60 frames
 // a second, and six times that at 10.
 INSTANTIATE_TEST_SUITE_P(
     Camera, CameraTrafficTest,
     ::testing::Values(
-        TrafficCase{"UpBehindAt60", 1.0f / 60, {32, 0, 2}, {32, 0, 26.78f}, 0.6f},
-        TrafficCase{"UpBehindAt10", 0.1f, {32, 0, 2}, {32, 0, 26.78f}, 3.6f},
-        TrafficCase{"UpBehindOffTheLineAt60", 1.0f / 60, {30, 0, 2}, {30.5f, 0, 26.78f}, 0.6f},
-        TrafficCase{"PassingBehindAt60", 1.0f / 60, {4, 0, 26.28f}, {60, 0, 26.28f}, 0.6f},
-        TrafficCase{"PassingBehindAt10", 0.1f, {4, 0, 26.28f}, {60, 0, 26.28f}, 3.6f}),
+        TrafficCase{"TankUpBehindAt60", &kTankBox, 1.0f / 60, {32, 0, 2}, {32, 0, 26.78f}, 0.6f},
+        TrafficCase{"TankUpBehindAt10", &kTankBox, 0.1f, {32, 0, 2}, {32, 0, 26.78f}, 3.6f},
+        TrafficCase{"TankUpBehindOffTheLineAt60",
+                    &kTankBox,
+                    1.0f / 60,
+                    {30, 0, 2},
+                    {30.5f, 0, 26.78f},
+                    0.6f},
+        TrafficCase{
+            "TankPassingBehindAt60", &kTankBox, 1.0f / 60, {4, 0, 26.28f}, {60, 0, 26.28f}, 0.6f},
+        TrafficCase{
+            "TankPassingBehindAt10", &kTankBox, 0.1f, {4, 0, 26.28f}, {60, 0, 26.28f}, 3.6f},
+        TrafficCase{"TallUpBehindAt60", &kTallBox, 1.0f / 60, {32, 0, 2}, {32, 0, 26.78f}, 0.6f},
+        TrafficCase{"TallUpBehindAt10", &kTallBox, 0.1f, {32, 0, 2}, {32, 0, 26.78f}, 3.6f},
+        TrafficCase{
+            "TallPassingBehindAt60", &kTallBox, 1.0f / 60, {4, 0, 26.28f}, {60, 0, 26.28f}, 0.6f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A tank's wreck under a table, its orbit turning past one of the table's legs at a sixtieth
