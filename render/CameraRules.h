@@ -8,8 +8,8 @@
 // line from the pivot to the formulas' eye and keeps the formulas' line of sight, so the view
 // ahead and the direction to the pivot are the formulas' own: the vehicle comes nearer and
 // larger, and the room ahead stays in view. Another vehicle is passed over rather than cut at:
-// the eye rises over the slope of its hill and the boom comes in at its own pace, so that the
-// eye moves no faster than the vehicles do. The line of sight turns from frame to frame no
+// the eye rises over the slope of its hill, and only one that hides the followed vehicle brings
+// the boom in, at its own pace, so that the eye moves no faster than the vehicles do. The line of sight turns from frame to frame no
 // farther than the followed vehicle turns. An eye the rules do not move is left exactly as
 // the formulas give it.
 // The overview, which looks straight down on two vehicles, keeps its picture inside the walls.
