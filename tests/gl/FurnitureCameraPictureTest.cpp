@@ -3,12 +3,13 @@
 // the vehicle put where the game's collision lets it stand (beside the piece on either side,
 // in front of it, behind it where it fits), turned away from the wall, either way off that,
 // nose in and along the piece, and seen from the chase and the front views and the defeat
-// orbit through the game's own camera update and frame. In every view the eye stands clear
-// of every piece's solid parts and every vehicle's box by the probe's radius and of the walls
-// by their margin, the own vehicle is seen, and no black outline pixel lies beyond a solid
-// block of a piece (which an eye inside the block, or nearer to it than the near plane, would
-// show). The pieces' solid parts are taken from the level's entities here, not from the
-// camera, so that the same test measures any camera. The worst picture of each case is saved
+// orbit through the game's own camera update and frame, the orbit a whole turn. In every view
+// the eye stands outside every closed part of every piece and the probe's radius from all of
+// their triangles, clear of every vehicle's box by the probe's radius and of the walls by
+// their margin, the own vehicle is seen, and no black outline pixel lies beyond a solid block
+// of a piece (which an eye inside the block, or nearer to it than the near plane, would show).
+// The pieces are measured by their own triangles, not by the boxes the camera is shown, so
+// that a part the camera does not know of counts too. The worst picture of each case is saved
 // under <build>/tests/gl-pictures; BRASK_SAVE_VIEWS=<part of a view's name> saves the views
 // that match too.
 #include <gtest/gtest.h>
@@ -26,11 +27,8 @@
 #include <vector>
 
 #include "app/FrameTimer.h"
-#include "app/InputState.h"
 #include "game/Application.h"
 #include "game/CameraControl.h"
-#include "physics/Physics.h"
-#include "platform/Services.h"
 #include "render/CameraRules.h"
 #include "render/GraphicsSystem.h"
 #include "render/MeshTree.h"
@@ -38,6 +36,7 @@
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/PieceBlocks.h"
+#include "tests/gl/RoomPieces.h"
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
 #include "tests/gl/UprightBoxes.h"
@@ -54,7 +53,7 @@ constexpr int kW = GlHarness::kWidth;
 constexpr int kH = GlHarness::kHeight;
 constexpr float kPi = 3.14159265f;
 
-// A piece stands near a wall when its solid parts come within two cells of it: a vehicle may
+// A piece stands near a wall when its triangles come within two cells of it: a vehicle may
 // fit behind it, and the chase view's boom (ten units long) reaches past both.
 constexpr float kNearTheWall = 2.0f * kCellSize;
 // The vehicle's box is put this far from the wall and the piece; where the collision does not
@@ -64,8 +63,8 @@ constexpr float kSearchReach = kCellSize;
 constexpr float kSearchStep = 0.25f;
 // The headings turned either way off facing away from the wall.
 constexpr float kTurnedOff = 0.7f;
-// The defeat orbit is seen at this many angles a whole turn apart.
-constexpr int kOrbitAngles = 3;
+// The defeat orbit is seen at this many angles round a whole turn.
+constexpr int kOrbitAngles = 8;
 // The margins the eye keeps, less what the float sums may lose.
 constexpr float kSlack = 1e-3f;
 // How far ahead of the eye the near plane's corners reach: an eye nearer a face than this
@@ -74,57 +73,9 @@ constexpr float kNearPlaneReach = 0.12f;
 // The least share of the screen where the own vehicle is what the player sees.
 constexpr double kLeastSeenShare = 0.02;
 
-// An upright box in the world.
+using gltest::RoomPiece;
 using Solid = gltest::UprightBox;
 using gltest::DistanceToBox;
-
-bool OverlapOnTheFloor(const Solid& a, const Solid& b) {
-    return a.low[0] < b.high[0] && b.low[0] < a.high[0] && a.low[2] < b.high[2] &&
-           b.low[2] < a.high[2];
-}
-
-// A piece of furniture: every level object but the walls. Its solid parts are the floor
-// rectangles of its bounding-box file, or its model's bounds where it has none, as the
-// collisions take them, each standing from the model's bottom to its top.
-struct Piece {
-    std::string name;
-    const MeshTree* model;
-    std::vector<Solid> parts;
-    // Round all the parts.
-    Solid whole;
-};
-
-std::vector<Piece> PiecesOfTheRoom() {
-    std::vector<Piece> pieces;
-    for (const GameEntity* e : world.updateList) {
-        if (e->GetKind() != EntityKind::LevelObject || e->IsNamed(EntityName::Walls)) continue;
-        const MeshTree* model = e->GetModel();
-        if (!model->matrix) continue;
-        Piece piece{e->GetName(), model, {}, {}};
-        const auto add = [&](float xMin, float xMax, float zMin, float zMax) {
-            const float min[3] = {xMin, model->boundsMin[1], zMin};
-            const float max[3] = {xMax, model->boundsMax[1], zMax};
-            piece.parts.push_back(gltest::BoxAround(min, max, model->matrix->m));
-        };
-        if (model->boxes.empty())
-            add(model->boundsMin[0], model->boundsMax[0], model->boundsMin[2], model->boundsMax[2]);
-        for (const Box& box : model->boxes) add(box.xMin, box.xMax, box.zMin, box.zMax);
-        piece.whole = piece.parts.front();
-        for (const Solid& part : piece.parts)
-            for (int c = 0; c < 3; ++c) {
-                piece.whole.low[c] = std::min(piece.whole.low[c], part.low[c]);
-                piece.whole.high[c] = std::max(piece.whole.high[c], part.high[c]);
-            }
-        // Where it stands, so that two of one model have two names.
-        const std::string file = piece.name.substr(0, piece.name.rfind('.'));
-        piece.name =
-            file + "@" +
-            std::to_string(static_cast<int>((piece.whole.low[0] + piece.whole.high[0]) / 2)) + "," +
-            std::to_string(static_cast<int>((piece.whole.low[2] + piece.whole.high[2]) / 2));
-        pieces.push_back(std::move(piece));
-    }
-    return pieces;
-}
 
 // A wall of the room: the axis it stands across (0 for x, 2 for z) and its side (-1 the low
 // wall, 1 the high one).
@@ -178,7 +129,10 @@ void PrintTo(const RoomCase& c, std::ostream* out) {
 struct ViewResult {
     std::string name;
     float eye[3];
-    float pieceDistance;
+    // Inside which piece the eye stands (empty where none), and its distance to the nearest
+    // triangle of any piece.
+    std::string insidePiece;
+    double pieceDistance;
     std::string nearestPiece;
     int outlinesBeyond;
     double seenShare;
@@ -186,18 +140,8 @@ struct ViewResult {
 
 // The steps from a wanted spot to the places round it, nearest first, as far as kSearchReach.
 const std::vector<std::pair<int, int>>& SearchOffsets() {
-    static const std::vector<std::pair<int, int>> offsets = [] {
-        const int steps = static_cast<int>(kSearchReach / kSearchStep);
-        std::vector<std::pair<int, int>> all;
-        for (int i = -steps; i <= steps; ++i)
-            for (int j = -steps; j <= steps; ++j)
-                if (i * i + j * j <= steps * steps) all.push_back({i, j});
-        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-            return a.first * a.first + a.second * a.second <
-                   b.first * b.first + b.second * b.second;
-        });
-        return all;
-    }();
+    static const std::vector<std::pair<int, int>> offsets =
+        gltest::SearchOffsets(static_cast<int>(kSearchReach / kSearchStep));
     return offsets;
 }
 
@@ -213,8 +157,8 @@ protected:
                                          GetParam().playerChoice);
         if (!started) return;
         own = application.GetPlayer(0);
-        pieces = PiecesOfTheRoom();
-        for (const Piece& piece : pieces) {
+        pieces = gltest::PiecesOfTheRoom();
+        for (const RoomPiece& piece : pieces) {
             const std::vector<gltest::Block> more = gltest::BlocksOf(*piece.model);
             blocks.insert(blocks.end(), more.begin(), more.end());
         }
@@ -225,46 +169,15 @@ protected:
         gltest::StillClockGlTest::TearDown();
     }
 
-    static float RoomSize(int axis) {
-        return kCellSize *
-               static_cast<float>(axis == 0 ? world.GetGridSizeX() : world.GetGridSizeZ());
-    }
+    static float RoomSize(int axis) { return gltest::RoomSize(axis); }
 
-    // The own vehicle at (x, z) facing (sin turn, 0, cos turn), listed in the grid where it
-    // stands as the game's own moves list it.
-    void Put(float x, float z, float turn) {
-        MeshTree* model = own->GetModel();
-        float m[16];
-        levelframe::UprightAt(x, 0.0f, z, turn, m);
-        world.RemoveFromGrid(own);
-        model->SetMatrix(m);
-        world.AddToGrid(own);
-    }
+    // The own vehicle at (x, z) facing (sin turn, 0, cos turn).
+    void Put(float x, float z, float turn) { gltest::PutVehicle(*own, x, z, turn); }
 
-    Solid OwnBox() const {
-        const MeshTree* model = own->GetModel();
-        return gltest::BoxAround(model->boundsMin, model->boundsMax, model->matrix->m);
-    }
+    Solid OwnBox() const { return gltest::BoxOfEntity(*own); }
 
-    // Whether the game lets the own vehicle stand where it is: inside the walls by its
-    // collision radius (as every move keeps it), touching nothing near it, and its box clear
-    // of every piece's solid parts.
-    bool StandsFree() {
-        const float* m = own->GetModel()->matrix->m;
-        const float r = own->GetModel()->radius;
-        for (const int axis : {0, 2})
-            if (m[12 + axis] < r || m[12 + axis] > RoomSize(axis) - r) return false;
-        for (GameEntity* other : world.GetNearbyEntities(own)) {
-            int box = -1;
-            if (other != own && Physics::ClassifyHit(own, other, box) != Physics::Hit::None)
-                return false;
-        }
-        const Solid box = OwnBox();
-        for (const Piece& piece : pieces)
-            for (const Solid& part : piece.parts)
-                if (OverlapOnTheFloor(box, part)) return false;
-        return true;
-    }
+    // Whether the game lets the own vehicle stand where it is, its box clear of every piece.
+    bool StandsFree() { return gltest::StandsFree(*own, pieces); }
 
     // Puts the own vehicle, turned by `turn`, at the free spot nearest the one where its box
     // stands at `at` on each floor axis (x, z): its low side there where `side` is -1, its
@@ -291,7 +204,7 @@ protected:
     // The own vehicle for `spot` by `piece` and `wall`, heading `heading`; false where no free
     // spot is near enough, or, behind the piece, where the vehicle does not fit between it
     // and the wall.
-    bool PutFor(const Piece& piece, const Wall& wall, Spot spot, Heading heading) {
+    bool PutFor(const RoomPiece& piece, const Wall& wall, Spot spot, Heading heading) {
         const int n = wall.axis;      // across the wall
         const int t = 2 - wall.axis;  // along it
         const float wallAt = wall.side < 0 ? 0.0f : RoomSize(n);
@@ -384,7 +297,7 @@ protected:
     void MeasureView(const std::string& name) {
         SCOPED_TRACE(name);
         gltest::DrawnFrame drawn;
-        ViewResult view{name, {}, 1e9f, "", 0, 0.0};
+        ViewResult view{name, {}, "", 1e9, "", 0, 0.0};
         view.seenShare = gltest::SeenShareOf(own->GetModel(), &drawn);
         std::vector<unsigned char> marked = drawn.rgba;
         view.outlinesBeyond =
@@ -397,14 +310,11 @@ protected:
         const std::string at = "the eye at (" + std::to_string(view.eye[0]) + ", " +
                                std::to_string(view.eye[1]) + ", " + std::to_string(view.eye[2]) +
                                ")";
-        for (const Piece& piece : pieces)
-            for (const Solid& part : piece.parts) {
-                const float d = DistanceToBox(part, view.eye);
-                if (d < view.pieceDistance) {
-                    view.pieceDistance = d;
-                    view.nearestPiece = piece.name;
-                }
-            }
+        const gltest::AmongPieces among = gltest::Measure(pieces, {eye[0], eye[1], eye[2]});
+        view.insidePiece = among.insideOf;
+        view.pieceDistance = among.distance;
+        view.nearestPiece = among.nearest;
+        EXPECT_EQ(view.insidePiece, "") << at << " inside a piece";
         EXPECT_GE(view.pieceDistance, camerarules::kProbeRadius - kSlack)
             << at << " from " << view.nearestPiece;
         for (const GameEntity* e : world.updateList) {
@@ -423,11 +333,12 @@ protected:
         EXPECT_GE(view.seenShare, kLeastSeenShare) << "of the screen shows the own vehicle, " << at;
 
         ++views;
-        if (view.pieceDistance < kNearPlaneReach) ++intoPieces;
+        if (!view.insidePiece.empty() || view.pieceDistance < kNearPlaneReach) ++intoPieces;
         if (view.outlinesBeyond > 0) ++withOutlines;
         if (view.seenShare < leastShare.seenShare) leastShare = view;
+        if (view.pieceDistance < nearest.pieceDistance) nearest = view;
         const auto badness = [](const ViewResult& v) {
-            return std::make_tuple(v.outlinesBeyond,
+            return std::make_tuple(v.outlinesBeyond, !v.insidePiece.empty(),
                                    v.pieceDistance < camerarules::kProbeRadius - kSlack,
                                    -v.seenShare);
         };
@@ -456,13 +367,14 @@ protected:
 
     bool started = false;
     Vehicle* own = nullptr;
-    std::vector<Piece> pieces;
+    std::vector<RoomPiece> pieces;
     std::vector<gltest::Block> blocks;
 
     int views = 0;
     int intoPieces = 0;
     int withOutlines = 0;
-    ViewResult leastShare{"", {}, 0.0f, "", 0, 2.0};
+    ViewResult leastShare{"", {}, "", 0.0, "", 0, 2.0};
+    ViewResult nearest{"", {}, "", 1e9, "", 0, 0.0};
     ViewResult worst{};
     std::vector<unsigned char> worstPicture;
 };
@@ -482,7 +394,7 @@ TEST_P(FurnitureCameraPicture, BesideEachPieceByAWallTheEyeStaysOutAndTheVehicle
     std::vector<Stand> stands;
     std::vector<Stand> orbited;
     int tallPieces = 0, placements = 0, skipped = 0;
-    for (const Piece& piece : pieces) {
+    for (const RoomPiece& piece : pieces) {
         if (piece.whole.high[1] <= pivotY - camerarules::kProbeRadius) continue;
         bool byAWall = false;
         for (const Wall& wall : kWalls) {
@@ -536,9 +448,11 @@ TEST_P(FurnitureCameraPicture, BesideEachPieceByAWallTheEyeStaysOutAndTheVehicle
     std::printf(
         "FURNITURE %s: %d tall pieces by a wall, %d placements (%d without a free spot), "
         "%d views; the eye in or within %.2f of a piece in %d, outlines beyond a block in %d "
-        "(worst %s: %d pixels); least seen share %.4f (%s)\n",
+        "(worst %s: %d pixels); the eye nearest a piece %.3f from %s (%s); least seen share "
+        "%.4f (%s)\n",
         CaseName().c_str(), tallPieces, placements, skipped, views, kNearPlaneReach, intoPieces,
-        withOutlines, worst.name.c_str(), worst.outlinesBeyond, leastShare.seenShare,
+        withOutlines, worst.name.c_str(), worst.outlinesBeyond, nearest.pieceDistance,
+        nearest.nearestPiece.c_str(), nearest.name.c_str(), leastShare.seenShare,
         leastShare.name.c_str());
 }
 
