@@ -40,6 +40,7 @@
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
+#include "tests/gl/TouchedBy.h"
 #include "tests/gl/UprightBoxes.h"
 #include "world/EntityKind.h"
 #include "world/EntityKinds.h"
@@ -412,16 +413,7 @@ void Print(const std::string& run, const Measured& r, Bounds bounds, const std::
         r.eyeInVehicle + r.eyeOutside > 0 ? " (MISPLACED)" : "", more.c_str());
 }
 
-// The first entity of the level that the game's collision finds `vehicle` touching where it
-// stands (the walls, a piece of furniture, another vehicle), leaving out `leftOut`.
-const GameEntity* TouchedBy(const Vehicle* vehicle, const GameEntity* leftOut) {
-    for (const GameEntity* other : world.updateList) {
-        if (other == vehicle || other == leftOut) continue;
-        int box = -1;
-        if (Physics::ClassifyHit(vehicle, other, box) != Physics::Hit::None) return other;
-    }
-    return nullptr;
-}
+using gltest::TouchedBy;
 
 // Where a run puts the vehicles: the own vehicle's middle and heading (its forward is (sin, 0,
 // cos)), and the other's road from `from` to `to`, along which it faces.

@@ -43,6 +43,7 @@
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
+#include "tests/gl/TouchedBy.h"
 #include "tests/gl/UprightBoxes.h"
 #include "world/EntityKind.h"
 #include "world/EntityKinds.h"
@@ -283,17 +284,7 @@ using WorldBox = gltest::UprightBox;
 using gltest::BoxOf;
 using gltest::DistanceToBox;
 
-// The first entity of the level that the game's collision pass finds `vehicle` touching where
-// it stands (the walls, a piece of furniture, another vehicle), leaving out `leftOut`; null
-// where it may stand.
-const GameEntity* TouchedBy(const Vehicle* vehicle, const GameEntity* leftOut) {
-    for (const GameEntity* other : world.updateList) {
-        if (other == vehicle || other == leftOut) continue;
-        int box = -1;
-        if (Physics::ClassifyHit(vehicle, other, box) != Physics::Hit::None) return other;
-    }
-    return nullptr;
-}
+using gltest::TouchedBy;
 
 // Which way a backed vehicle faces: out into the room, turned from that, or nose to the walls.
 enum class Facing { Out, Turned, In };
