@@ -9,10 +9,10 @@
 // ahead and the direction to the pivot are the formulas' own: the vehicle comes nearer and
 // larger, and the room ahead stays in view. Another vehicle is passed over rather than cut at:
 // the eye rises over the slope of its hill, and only one that hides the followed vehicle brings
-// the boom in, at its own pace, so that the eye moves no faster than the vehicles do. The line of sight turns from frame to frame no
-// farther than the followed vehicle turns. An eye the rules do not move is left exactly as
-// the formulas give it.
-// The overview, which looks straight down on two vehicles, keeps its picture inside the walls.
+// the boom in, at its own pace, so that the eye moves no faster than the vehicles do. The line of
+// sight turns from frame to frame no farther than the followed vehicle turns. An eye the rules do
+// not move is left exactly as the formulas give it. The overview, which looks straight down on two
+// vehicles, keeps its picture inside the walls.
 
 namespace camerarules {
 
