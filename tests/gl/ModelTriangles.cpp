@@ -62,7 +62,7 @@ double DistanceToBox(const Point& low, const Point& high, const Point& p) {
     return std::sqrt(sum);
 }
 
-bool InBox(const ModelTriangles::Part& part, const Point& p) {
+bool InBox(const ModelTriangles::Solid& part, const Point& p) {
     for (int a = 0; a < 3; ++a)
         if (p[a] < part.low[a] || p[a] > part.high[a]) return false;
     return true;
@@ -118,7 +118,7 @@ ModelTriangles::ModelTriangles(const MeshTree& model) {
                             static_cast<double>(m[4 + row]) * p[1] +
                             static_cast<double>(m[8 + row]) * p[2] + m[12 + row];
     }
-    // The closed parts: the triangles joined by shared vertices.
+    // The closed solids: the triangles joined by shared vertices.
     std::vector<std::size_t> root(world.size());
     std::iota(root.begin(), root.end(), std::size_t{0});
     const auto find = [&](std::size_t v) {
@@ -127,20 +127,20 @@ ModelTriangles::ModelTriangles(const MeshTree& model) {
     };
     for (const MeshTriangle& t : mesh.triangles)
         for (int k = 1; k < 3; ++k) root[find(t.vertexIndices[k])] = find(t.vertexIndices[0]);
-    std::vector<std::size_t> partOfRoot(world.size(), world.size());
+    std::vector<std::size_t> solidOfRoot(world.size(), world.size());
     for (const MeshTriangle& t : mesh.triangles) {
         const std::size_t r = find(t.vertexIndices[0]);
-        if (partOfRoot[r] == world.size()) {
-            partOfRoot[r] = parts.size();
-            parts.emplace_back();
+        if (solidOfRoot[r] == world.size()) {
+            solidOfRoot[r] = solids.size();
+            solids.emplace_back();
         }
-        Part& part = parts[partOfRoot[r]];
+        Solid& part = solids[solidOfRoot[r]];
         std::array<Point, 3> corners;
         for (int k = 0; k < 3; ++k) corners[k] = world[t.vertexIndices[k]];
         part.triangles.push_back(corners);
     }
     bool first = true;
-    for (Part& part : parts) {
+    for (Solid& part : solids) {
         part.low = part.high = part.triangles.front()[0];
         for (const auto& t : part.triangles)
             for (const Point& p : t)
@@ -157,7 +157,7 @@ ModelTriangles::ModelTriangles(const MeshTree& model) {
 }
 
 bool ModelTriangles::Inside(const Point& p) const {
-    for (const Part& part : parts) {
+    for (const Solid& part : solids) {
         if (!InBox(part, p)) continue;
         int odd = 0;
         for (const Point& ray : kRays) {
@@ -172,7 +172,7 @@ bool ModelTriangles::Inside(const Point& p) const {
 
 double ModelTriangles::DistanceTo(const Point& p, double farthest) const {
     double nearest = farthest;
-    for (const Part& part : parts) {
+    for (const Solid& part : solids) {
         if (DistanceToBox(part.low, part.high, p) >= nearest) continue;
         for (const auto& t : part.triangles) nearest = std::min(nearest, DistanceToTriangle(p, t));
     }
@@ -182,7 +182,7 @@ double ModelTriangles::DistanceTo(const Point& p, double farthest) const {
 double ModelTriangles::NextAbove(const Point& p) const {
     constexpr Point kUp = {0.0, 1.0, 0.0};
     double lowest = std::numeric_limits<double>::infinity();
-    for (const Part& part : parts) {
+    for (const Solid& part : solids) {
         if (p[0] < part.low[0] || p[0] > part.high[0] || p[2] < part.low[2] ||
             p[2] > part.high[2] || p[1] > part.high[1])
             continue;

@@ -210,12 +210,12 @@ const PointCase kPointCases[] = {
 INSTANTIATE_TEST_SUITE_P(Models, ModelTrianglesPoints, ::testing::ValuesIn(kPointCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ModelTriangles, EachClosedSetOfTrianglesIsAPartOfItsOwn) {
+TEST(ModelTriangles, EachClosedSetOfTrianglesIsASolidOfItsOwn) {
     const std::unique_ptr<MeshTree> table = rendertest::Load(Table());
     ASSERT_NE(table, nullptr);
     const ModelTriangles triangles(*table);
-    ASSERT_EQ(triangles.Parts().size(), 5u);
-    for (const ModelTriangles::Part& part : triangles.Parts())
+    ASSERT_EQ(triangles.Solids().size(), 5u);
+    for (const ModelTriangles::Solid& part : triangles.Solids())
         EXPECT_EQ(part.triangles.size(), 12u);
     EXPECT_NEAR(triangles.Low()[0], -6.0, 1e-6);
     EXPECT_NEAR(triangles.High()[1], 6.0, 1e-6);

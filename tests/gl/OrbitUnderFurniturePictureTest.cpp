@@ -106,22 +106,37 @@ struct Spot {
     float x, z, turn;
 };
 
-// Where the eye stood in the views of one kind: the large steps or the real frames.
-struct EyeCounts {
+// What the views of one kind showed, the large steps or the real frames: where the eye stood,
+// and in those drawn, the outlines and the wreck.
+struct ViewCounts {
     int views = 0, inside = 0, near = 0, inVehicle = 0;
-    void operator+=(const EyeCounts& other) {
+    int drawn = 0, withOutlines = 0, littleSeen = 0;
+    void operator+=(const ViewCounts& other) {
         views += other.views;
         inside += other.inside;
         near += other.near;
         inVehicle += other.inVehicle;
+        drawn += other.drawn;
+        withOutlines += other.withOutlines;
+        littleSeen += other.littleSeen;
+    }
+    std::string Words() const {
+        char text[320];
+        std::snprintf(text, sizeof text,
+                      "%d views: the eye inside a piece in %d, within %.2f of one in %d, inside a "
+                      "vehicle in %d; %d drawn: outlines beyond a block in %d, the wreck under "
+                      "%.2f of the screen in %d",
+                      views, inside, kNearPlaneReach, near, inVehicle, drawn, withOutlines,
+                      kLeastSeenShare, littleSeen);
+        return text;
     }
 };
 
 // What the orbits under one piece showed.
 struct Tally {
     int spots = 0;
-    EyeCounts steps, frames;
-    int drawn = 0, withOutlines = 0, mostOutlines = 0, littleSeen = 0;
+    ViewCounts steps, frames;
+    int mostOutlines = 0;
     double nearest = 1e30;
     double leastSeen = 2.0;
 };
@@ -178,8 +193,8 @@ protected:
         gltest::PutVehicle(*own, 0.0f, 0.0f, turn);
         const UprightBox box = gltest::BoxOfEntity(*own);
         const bool overhead = std::any_of(
-            piece.triangles.Parts().begin(), piece.triangles.Parts().end(),
-            [&](const gltest::ModelTriangles::Part& part) { return part.low[1] >= box.high[1]; });
+            piece.triangles.Solids().begin(), piece.triangles.Solids().end(),
+            [&](const gltest::ModelTriangles::Solid& part) { return part.low[1] >= box.high[1]; });
         if (!overhead) return {};
         static const std::vector<std::pair<int, int>> offsets = gltest::SearchOffsets(kSearchSteps);
         const char* const sideNames[] = {"low", "mid", "high"};
@@ -228,7 +243,7 @@ protected:
     // `counts`: the eye against every piece and every vehicle, and the level frame drawn from
     // it where `draw` says so of the eye's distance to the nearest piece.
     template <typename DrawWhen>
-    void MeasureView(const std::string& name, const std::string& piece, EyeCounts& counts,
+    void MeasureView(const std::string& name, const std::string& piece, ViewCounts& counts,
                      DrawWhen draw) {
         Tally& tally = tallies[piece];
         ++counts.views;
@@ -272,15 +287,15 @@ protected:
         const int outlines =
             gltest::OutlinesBeyondBlocks(frame.rgba, frame.depth, camera().GetView(),
                                          camera().GetProjectionMatrix(), blocks, marked);
-        ++tally.drawn;
+        ++counts.drawn;
         if (outlines > 0) {
-            ++tally.withOutlines;
+            ++counts.withOutlines;
             tally.mostOutlines = std::max(tally.mostOutlines, outlines);
             outlinesBeyond.Add([&] { return at() + ": " + std::to_string(outlines) + " pixels"; });
         }
         tally.leastSeen = std::min(tally.leastSeen, seen);
         if (seen < kLeastSeenShare) {
-            ++tally.littleSeen;
+            ++counts.littleSeen;
             littleSeen.Add([&] { return at() + ": " + std::to_string(seen) + " of the screen"; });
         }
         const auto badness =
@@ -377,33 +392,20 @@ TEST_P(OrbitUnderFurniture, TheEyeStaysOutOfEveryPieceAndTheWreckInSight) {
             if (HasFatalFailure()) return;
         }
 
-    const auto eyeWords = [](const EyeCounts& c) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "%d views: the eye inside a piece in %d, within %.2f of one in %d, inside a "
-                      "vehicle in %d",
-                      c.views, c.inside, kNearPlaneReach, c.near, c.inVehicle);
-        return std::string(text);
-    };
     Tally all;
     for (const auto& [piece, tally] : tallies) {
         std::printf(
-            "ORBIT_UNDER %s %s: %d spots; %d angles, %s; real frames, %s; nearest %.3f; %d drawn: "
-            "outlines beyond a block in %d (most %d pixels), least seen share %.4f\n",
-            caseName.c_str(), piece.c_str(), tally.spots, kOrbitAngles,
-            eyeWords(tally.steps).c_str(), eyeWords(tally.frames).c_str(), tally.nearest,
-            tally.drawn, tally.withOutlines, tally.mostOutlines, tally.leastSeen);
+            "ORBIT_UNDER %s %s: %d spots; %d angles, %s; real frames, %s; the eye nearest a piece "
+            "%.3f, most outline pixels %d, least seen share %.4f\n",
+            caseName.c_str(), piece.c_str(), tally.spots, kOrbitAngles, tally.steps.Words().c_str(),
+            tally.frames.Words().c_str(), tally.nearest, tally.mostOutlines, tally.leastSeen);
         all.spots += tally.spots;
         all.steps += tally.steps;
         all.frames += tally.frames;
-        all.drawn += tally.drawn;
-        all.withOutlines += tally.withOutlines;
     }
-    std::printf(
-        "ORBIT_UNDER %s: %zu pieces, %d spots; %d angles, %s; real frames, %s; %d drawn: outlines "
-        "beyond a block in %d (worst %s)\n",
-        caseName.c_str(), under.size(), all.spots, kOrbitAngles, eyeWords(all.steps).c_str(),
-        eyeWords(all.frames).c_str(), all.drawn, all.withOutlines, worstName.c_str());
+    std::printf("ORBIT_UNDER %s: %zu pieces, %d spots; %d angles, %s; real frames, %s; worst %s\n",
+                caseName.c_str(), under.size(), all.spots, kOrbitAngles, all.steps.Words().c_str(),
+                all.frames.Words().c_str(), worstName.c_str());
     if (!worstPicture.empty()) Save(caseName, worstPicture);
 
     EXPECT_EQ(eyeInPieces.count, 0) << "views with the eye inside a piece or within "

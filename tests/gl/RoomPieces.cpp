@@ -49,7 +49,7 @@ AmongPieces Measure(const std::vector<RoomPiece>& pieces, const Point& p) {
 
 bool MeetsAPiece(const std::vector<RoomPiece>& pieces, const UprightBox& box) {
     for (const RoomPiece& piece : pieces)
-        for (const ModelTriangles::Part& part : piece.triangles.Parts()) {
+        for (const ModelTriangles::Solid& part : piece.triangles.Solids()) {
             bool overlap = true;
             for (int a = 0; a < 3 && overlap; ++a)
                 overlap = box.low[a] < part.high[a] && part.low[a] < box.high[a];
