@@ -86,7 +86,7 @@ float Camera::ReachOverVehicles(const float pivot[3], const float to[3], const f
         // One that leaves the far edge of the followed vehicle's top in sight from the eye is
         // passed over: the eye rises over it where it must, and the player sees the own
         // vehicle beyond it.
-        if (camerarules::ReachPastBox(box, 0.0f, eye, farTop) >= 1.0f) continue;
+        if (eye && camerarules::ReachPastBox(box, 0.0f, eye, farTop) >= 1.0f) continue;
         reach = std::min(reach, camerarules::ReachOverHill(box, kProbeRadius, pivot, to));
     }
     return reach;
@@ -182,15 +182,13 @@ void Camera::KeepEyeClear(CameraMode view, const float* entityMatrix, float fram
     // Over the other vehicles that came into the boom faster than it comes in; where something
     // overhead or another vehicle leaves no room for that, in front of them at once.
     const float over = HeightOverVehicles(pivot, eye);
-    if (over > eye[1]) {
-        const float lifted[3] = {eye[0], over, eye[2]};
-        if (StillReach(eye, lifted, own) >= 1.0f && !InsideAVehicle(lifted)) {
-            eye[1] = over;
-        } else {
-            kept = std::min(kept, overVehicles);
-            std::copy(planned, planned + 3, eye);
-            placeOnTheBoom();
-        }
+    const float lifted[3] = {eye[0], std::max(over, eye[1]), eye[2]};
+    if (StillReach(eye, lifted, own) >= 1.0f && !InsideAVehicle(lifted)) {
+        eye[1] = lifted[1];
+    } else {
+        kept = std::min(kept, ReachOverVehicles(pivot, planned, nullptr, nullptr) * length);
+        std::copy(planned, planned + 3, eye);
+        placeOnTheBoom();
     }
     boomLength = kept;
     boomView = view;

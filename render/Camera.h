@@ -131,7 +131,8 @@ private:
     // the followed vehicle (`followed`, when it has a box): what stands still round the eye.
     float StillReach(const float from[3], const float to[3], const WorldBox* followed) const;
     // The share of the line from `pivot` to `to` that passes over the hills of the other
-    // vehicles that hide `farTop` (the far edge of the followed vehicle's top) from `eye`.
+    // vehicles that hide `farTop` (the far edge of the followed vehicle's top) from `eye`; of
+    // every other vehicle where `eye` is null.
     float ReachOverVehicles(const float pivot[3], const float to[3], const float eye[3],
                             const float farTop[3]) const;
     // The share of the line from `from` to `to` clear of the other vehicles' boxes.

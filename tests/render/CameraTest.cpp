@@ -482,6 +482,26 @@ INSTANTIATE_TEST_SUITE_P(
             "TallPassingBehindAt60", &kTallBox, 1.0f / 60, {4, 0, 26.28f}, {60, 0, 26.28f}, 0.6f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A Grav Buggy under a low table top, a tank standing right behind it: the boom, cut by the
+// top, leaves the eye over the tank, and the top leaves no room to lift it over the tank's
+// hill. The eye comes in front of the tank instead, clear of it and of the top.
+TEST(CameraTest, WithNoRoomOverAVehicleTheEyeComesInFrontOfIt) {
+    float buggy[16];
+    PlaceAt(buggy, 32, 0, 32);
+    float tank[16];
+    PlaceAt(tank, 32, 0, 32 - 1.82f - 0.5f - 2.4f);
+    const camerarules::WorldBox top = {{0, 3.9f, 0}, {64, 5, 64}};
+    Camera camera;
+    camera.SetRoom(0, 0, 64, 64, kWallTop);
+    camera.SetFollowedBox(kBuggyBox.min, kBuggyBox.max);
+    camera.AddPieceBox(top);
+    camera.AddVehicleBox(kTankBox.min, kTankBox.max, tank);
+    camera.Follow(ChaseCamera, buggy, 10, 5.5f, 0.2f);
+    const Point eye = EyeOfView(camera.GetView());
+    EXPECT_GE(DistanceToBox(Placed(kTankBox, tank), eye), camerarules::kProbeRadius - 1e-3f);
+    EXPECT_GE(DistanceToBox(top, eye), camerarules::kProbeRadius - 1e-3f);
+}
+
 // A tank's wreck under a table, its orbit turning past one of the table's legs at a sixtieth
 // of a second a frame: where the leg cuts the boom the eye rises over the wreck, never into the
 // table top and never faster than a boom grows back.
