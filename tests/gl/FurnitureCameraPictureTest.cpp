@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -37,6 +36,7 @@
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/PieceBlocks.h"
 #include "tests/gl/RoomPieces.h"
+#include "tests/gl/SavedPicture.h"
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
 #include "tests/gl/UprightBoxes.h"
@@ -47,10 +47,6 @@
 
 namespace {
 
-using gltest::GlHarness;
-
-constexpr int kW = GlHarness::kWidth;
-constexpr int kH = GlHarness::kHeight;
 constexpr float kPi = 3.14159265f;
 
 // A piece stands near a wall when its triangles come within two cells of it: a vehicle may
@@ -354,15 +350,8 @@ protected:
         return std::string(GetParam().level) + "_" + kVehicleNames[GetParam().playerChoice];
     }
 
-    static void Save(const std::string& name, std::vector<unsigned char> picture) {
-        // Saved opaque, as the window shows it.
-        for (std::size_t i = 3; i < picture.size(); i += 4) picture[i] = 255;
-        const std::filesystem::path folder =
-            std::filesystem::path(BRASK_BUILD_DIR) / "tests/gl-pictures";
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        EXPECT_TRUE(
-            gltest::WritePng((folder / ("Furniture_" + name + ".png")).string(), kW, kH, picture));
+    static void Save(const std::string& name, const std::vector<unsigned char>& picture) {
+        EXPECT_TRUE(gltest::SavePicture("Furniture_" + name, picture));
     }
 
     bool started = false;

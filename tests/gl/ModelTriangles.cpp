@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
-#include <numeric>
 
 #include "render/MeshTree.h"
+#include "tests/gl/PieceBlocks.h"
 
 namespace gltest {
 
@@ -119,17 +119,10 @@ ModelTriangles::ModelTriangles(const MeshTree& model) {
                             static_cast<double>(m[8 + row]) * p[2] + m[12 + row];
     }
     // The closed solids: the triangles joined by shared vertices.
-    std::vector<std::size_t> root(world.size());
-    std::iota(root.begin(), root.end(), std::size_t{0});
-    const auto find = [&](std::size_t v) {
-        while (root[v] != v) v = root[v] = root[root[v]];
-        return v;
-    };
-    for (const MeshTriangle& t : mesh.triangles)
-        for (int k = 1; k < 3; ++k) root[find(t.vertexIndices[k])] = find(t.vertexIndices[0]);
+    const std::vector<std::size_t> root = ShapeOfEachCorner(mesh);
     std::vector<std::size_t> solidOfRoot(world.size(), world.size());
     for (const MeshTriangle& t : mesh.triangles) {
-        const std::size_t r = find(t.vertexIndices[0]);
+        const std::size_t r = root[t.vertexIndices[0]];
         if (solidOfRoot[r] == world.size()) {
             solidOfRoot[r] = solids.size();
             solids.emplace_back();

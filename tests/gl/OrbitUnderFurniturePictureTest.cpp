@@ -35,6 +35,7 @@
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/PieceBlocks.h"
 #include "tests/gl/RoomPieces.h"
+#include "tests/gl/SavedPicture.h"
 #include "tests/gl/SeenShare.h"
 #include "tests/gl/ShippedContentGlFixture.h"
 #include "world/EntityKind.h"
@@ -44,13 +45,10 @@
 
 namespace {
 
-using gltest::GlHarness;
 using gltest::Point;
 using gltest::RoomPiece;
 using gltest::UprightBox;
 
-constexpr int kW = GlHarness::kWidth;
-constexpr int kH = GlHarness::kHeight;
 constexpr float kPi = 3.14159265f;
 
 // The large steps of the orbit: a whole turn in this many, each a frame of seconds, long
@@ -348,15 +346,8 @@ protected:
         }
     }
 
-    static void Save(const std::string& name, std::vector<unsigned char> picture) {
-        // Saved opaque, as the window shows it.
-        for (std::size_t i = 3; i < picture.size(); i += 4) picture[i] = 255;
-        const std::filesystem::path folder =
-            std::filesystem::path(BRASK_BUILD_DIR) / "tests/gl-pictures";
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        EXPECT_TRUE(
-            gltest::WritePng((folder / ("OrbitUnder_" + name + ".png")).string(), kW, kH, picture));
+    static void Save(const std::string& name, const std::vector<unsigned char>& picture) {
+        EXPECT_TRUE(gltest::SavePicture("OrbitUnder_" + name, picture));
     }
 
     bool started = false;

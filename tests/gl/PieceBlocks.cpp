@@ -89,8 +89,7 @@ bool Beyond(const Block& block, const double eye[3], const double direction[3], 
 
 }  // namespace
 
-std::vector<Block> BlocksOf(const MeshTree& model) {
-    const MeshData& mesh = *model.mesh;
+std::vector<std::size_t> ShapeOfEachCorner(const MeshData& mesh) {
     std::vector<std::size_t> root(mesh.vertices.size());
     std::iota(root.begin(), root.end(), std::size_t{0});
     const auto find = [&](std::size_t v) {
@@ -99,6 +98,14 @@ std::vector<Block> BlocksOf(const MeshTree& model) {
     };
     for (const MeshTriangle& t : mesh.triangles)
         for (int k = 1; k < 3; ++k) root[find(t.vertexIndices[k])] = find(t.vertexIndices[0]);
+    for (std::size_t v = 0; v < root.size(); ++v) root[v] = find(v);
+    return root;
+}
+
+std::vector<Block> BlocksOf(const MeshTree& model) {
+    const MeshData& mesh = *model.mesh;
+    const std::vector<std::size_t> root = ShapeOfEachCorner(mesh);
+    const auto find = [&](std::size_t v) { return root[v]; };
 
     const float* m = model.matrix->m;
     std::vector<Block> blocks;

@@ -4,11 +4,17 @@
 // nearer to its face than the near plane, sees none of its faces but all of their edges as
 // outline lines, across whatever lies beyond: the picture tests count those pixels.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class MeshTree;
+struct MeshData;
 
 namespace gltest {
+
+// For each corner of `mesh`, the corner that stands for the closed shape it belongs to: the
+// corners joined by triangles share one. The shapes the test models are built of.
+std::vector<std::size_t> ShapeOfEachCorner(const MeshData& mesh);
 
 // A solid upright block in the world.
 struct Block {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "tests/gl/GlFixture.h"
 #include "tests/gl/LevelFrame.h"
 #include "tests/gl/PieceBlocks.h"
+#include "tests/gl/SavedPicture.h"
 #include "tests/gl/ShippedContentGlFixture.h"
 #include "world/GameEntity.h"
 #include "world/Vehicle.h"
@@ -31,10 +31,6 @@
 
 namespace {
 
-using gltest::GlHarness;
-
-constexpr int kW = GlHarness::kWidth;
-constexpr int kH = GlHarness::kHeight;
 // The eye goes from this far in front of the bed's foot to this far under it, in steps of
 // this length.
 constexpr float kEyeOutside = 2.0f;
@@ -130,14 +126,7 @@ TEST_P(UnderTheBedPicture, NoOutlineShowsBeyondTheBed) {
             worstPicture = marked;
         }
     }
-    // Saved opaque, as the window shows it.
-    for (std::size_t i = 3; i < worstPicture.size(); i += 4) worstPicture[i] = 255;
-    const std::filesystem::path folder =
-        std::filesystem::path(BRASK_BUILD_DIR) / "tests/gl-pictures";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    EXPECT_TRUE(gltest::WritePng(
-        (folder / ("UnderTheBed_" + std::string(c.name) + ".png")).string(), kW, kH, worstPicture));
+    EXPECT_TRUE(gltest::SavePicture("UnderTheBed_" + std::string(c.name), worstPicture));
 }
 
 // The big bed of the Big Bedroom and the single bed of the Small Bedroom.
